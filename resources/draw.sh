@@ -58,12 +58,12 @@ line() {
   "$IM" -size $((x + 40))x64 xc:none "${args[@]}" -trim +repage "$out"
 }
 
-# fitted OUT MAXW MAXH SEGMENT... : like line, with every size lowered step by step until
-# the lettering fits MAXW x MAXH.
+# fitted OUT MAXW MAXH SEGMENT... : like line, with every size lowered step by step (at most
+# FIT_STEPS steps, 6 unless set) until the lettering fits MAXW x MAXH.
 fitted() {
   local out=$1 maxw=$2 maxh=$3; shift 3
   local segs=("$@") step w h i font size colour text
-  for step in 0 1 2 3 4 5 6; do
+  for ((step = 0; step <= ${FIT_STEPS:-6}; step++)); do
     local now=()
     for i in "${!segs[@]}"; do
       IFS='|' read -r font size colour text <<<"${segs[$i]}"
@@ -189,14 +189,14 @@ title title_scan_ko 143 12 "$BOLD|12|$TITLE|드라이브 검사 " "$REGULAR|12|$
 title title_protect_ko 171 12 "$BOLD|12|$TITLE|드라이브 보호 " "$REGULAR|12|$SOFT|Drive Protection."
 title title_hidden_ko 178 12 "$BOLD|12|$TITLE|숨김파일 찾기 " "$REGULAR|12|$SOFT|Scan Hidden Files."
 title title_result_ko 221 12 "$BOLD|12|$TITLE|발견된 숨김파일 " "$REGULAR|12|$SOFT|Hidden Files Scan Result."
-title title_scan_en 66 12 "$BOLD|12|$TITLE|Drive Scan."
-title title_protect_en 100 12 "$BOLD|12|$TITLE|Drive Protection."
-title title_hidden_en 108 12 "$BOLD|12|$TITLE|Scan Hidden Files."
+title title_scan_en 63 12 "$BOLD|12|$TITLE|Drive Scan."
+title title_protect_en 92 12 "$BOLD|12|$TITLE|Drive Protection."
+title title_hidden_en 102 12 "$BOLD|12|$TITLE|Scan Hidden Files."
 title title_result_en 133 11 "$BOLD|12|$TITLE|Hidden Files Scan Result"
 title title_drivetype_ko 153 12 "$BOLD|12|$TITLE|'드라이브 보호' 적용 대상 선택"
-title title_drivetype_en 104 12 "$BOLD|12|$TITLE|Select Drive Type"
-title note_hidden_ko 240 10 "$REGULAR|10|#555555|★ 이동식 디스크(Removable Disk)의 숨김파일을 찾습니다."
-title note_hidden_en 240 10 "$REGULAR|10|#555555|★ To scan Hidden-Files in your Removable Disk."
+title title_drivetype_en 98 12 "$BOLD|12|$TITLE|Select Drive Type"
+title note_hidden_ko 240 10 "$REGULAR|10|#404040|★ 이동식 디스크(Removable Disk)의 숨김파일을 찾습니다."
+title note_hidden_en 216 10 "$REGULAR|10|#404040|★ To scan Hidden-Files in your Removable Disk."
 title lang_title 117 14 "$BOLD|13|$TITLE|Interface Language"
 text_button loading 50 13 "$REGULAR" 12 "Loading.."
 rm -f "$OUT/loading_hover.bmp"
@@ -205,8 +205,13 @@ mv "$OUT/loading_normal.bmp" "$OUT/loading.bmp"
 # ---------------------------------------------------------------- the icon
 # Each square size from the vector drawing; 48 once more with a 256-colour palette.
 ICON_SIZES=(128 96 72 64 48 32 24 16)
+# At 32 pixels and less the outlines and the USB symbol are drawn bolder, or they blur away.
+sed 's/stroke-width="2.5"/stroke-width="5"/g; s/stroke-width="4"/stroke-width="7"/; s/r="6" stroke/r="8" stroke/' \
+  "$HERE/icon.svg" >"$TMP/icon-small.svg"
 for s in "${ICON_SIZES[@]}"; do
-  rsvg-convert -w "$s" -h "$s" "$HERE/icon.svg" -o "$TMP/icon-raw-$s.png"
+  svg=$HERE/icon.svg
+  ((s > 32)) || svg=$TMP/icon-small.svg
+  rsvg-convert -w "$s" -h "$s" "$svg" -o "$TMP/icon-raw-$s.png"
   "$IM" "$TMP/icon-raw-$s.png" -strip "RGBA:$TMP/icon-$s.rgba"
 done
 # The palette image: pixels at least half covered keep their colour (on white), the rest
@@ -230,77 +235,126 @@ save background -size 587x401 xc:white \
   "$TMP/bg-rights.png" -gravity southeast -geometry +18+11 -composite
 
 # ---------------------------------------------------------------- About window pages
-# page NAME W H : lays out $TMP/page-*.png pieces listed in PIECES as "png x y".
+# page NAME W H [ARGS...] : a white page with ARGS drawn first, then the pieces listed in
+# PIECES, one "png x y" a line.
 page() {
   local name=$1 w=$2 h=$3 args=() png x y
+  shift 3
   while read -r png x y; do
     [ -n "$png" ] || continue
     args+=("$png" -gravity northwest -geometry "+$x+$y" -composite)
   done <<<"$PIECES"
-  save "$name" -size "${w}x${h}" xc:white "${args[@]}"
+  save "$name" -size "${w}x${h}" xc:white "$@" "${args[@]}"
 }
 
 about_page() {  # about_page LANG DESCRIPTION HEADING
   local lang=$1 p=$TMP/about-$1
   fitted "$p-head.png" 60 12 "$BOLD|12|$INK|About"
-  fitted "$p-title.png" 200 16 "$BOLD|14|$TITLE|Corvane™ 2.0"
-  fitted "$p-desc.png" 230 12 "$REGULAR|12|$INK|$2"
-  fitted "$p-dev.png" 200 12 "$BOLD|12|$TITLE|$3"
+  fitted "$p-title.png" 180 16 "$BOLD|14|$TITLE|Corvane™ 2.0"
+  fitted "$p-desc.png" 236 12 "$REGULAR|12|$INK|$2"
+  fitted "$p-dev.png" 180 12 "$BOLD|12|$TITLE|$3"
   fitted "$p-author.png" 180 12 "$REGULAR|12|$INK|Author] " "$REGULAR|12|$INK|$AUTHOR"
-  # The web-address line must stay within x 73..228, y 125..136: the link area lies there.
-  if ! (fitted "$p-blog.png" 155 12 "$REGULAR|12|$INK|Blog] " "$REGULAR|12|$LINK|$WEB_ADDRESS") 2>/dev/null; then
-    fitted "$p-blog.png" 155 12 "$REGULAR|12|$INK|Blog] " "$REGULAR|12|$LINK|$WEB_HOST"
-  fi
+  # The web-address line must stay within x 73..228, y 125..136, where the window lays its
+  # link area: the whole address when it fits, else the host alone.
+  local shown
+  for shown in "$WEB_ADDRESS" "${WEB_ADDRESS#*://}" "$WEB_HOST"; do
+    if (FIT_STEPS=1 fitted "$p-blog.png" 155 11 "$REGULAR|12|$INK|Blog] " "$REGULAR|12|$LINK|$shown") 2>/dev/null; then
+      break
+    fi
+  done
+  [ -s "$p-blog.png" ] || { echo "draw.sh: the web address does not fit the about page" >&2; exit 1; }
   fitted "$p-mail.png" 180 12 "$REGULAR|12|$INK|Mail] " "$REGULAR|12|$INK|$EMAIL"
-  fitted "$p-font.png" 240 11 "$REGULAR|10|#8a8a8a|Typeface: Nanum Gothic (SIL Open Font License)"
-  fitted "$p-icon.png" 240 11 "$REGULAR|10|#8a8a8a|Icon: drawn by $AUTHOR"
+  fitted "$p-font.png" 255 11 "$REGULAR|10|#8a8a8a|Typeface: Nanum Gothic (SIL Open Font License)"
+  fitted "$p-icon.png" 255 11 "$REGULAR|10|#8a8a8a|Icon: drawn by $AUTHOR"
   fitted "$p-rights.png" 255 11 "$REGULAR|10|#8a8a8a|$RIGHTS"
   PIECES="$p-head.png 4 3
-$p-title.png 18 22
-$p-desc.png 24 44
-$p-dev.png 18 80
+$TMP/icon-raw-40.png 217 5
+$p-title.png 18 24
+$p-desc.png 24 50
+$p-dev.png 18 83
 $p-author.png 73 104
 $p-blog.png 73 125
 $p-mail.png 73 146
-$p-font.png 4 170
-$p-icon.png 4 182
-$p-rights.png 4 196"
+$p-font.png 4 169
+$p-icon.png 4 181
+$p-rights.png 4 195"
   page "page_about_$lang" 265 209
 }
+rsvg-convert -w 40 -h 40 "$HERE/icon.svg" -o "$TMP/icon-raw-40.png"
 about_page ko "- Autorun 바이러스를 치료하고 예방합니다." "제작자 정보"
 about_page en "- Protect your Drive from Autorun-Virus." "Developer Info."
 
-licence_page() {  # licence_page LANG W H HEADING TERM1..TERM5
+# licence_page LANG W H HEADING TERM1..TERM5 : the five terms, numbered, wrapped to the page.
+licence_page() {
   local lang=$1 w=$2 h=$3 heading=$4 p=$TMP/licence-$1 i
   shift 4
   fitted "$p-head.png" 200 14 "$BOLD|13|$TITLE|$heading"
-  PIECES="$p-head.png 4 3"
-  local y=28
+  PIECES="$p-head.png 6 5"
+  local y=30 term
   for i in 1 2 3 4 5; do
-    "$IM" -background none -size $((w - 30))x -font "$REGULAR" -pointsize 12 -fill "$INK" \
-      caption:"$i. ${!i}" "$p-$i.png"
-    PIECES+=$'\n'"$p-$i.png 10 $y"
-    y=$((y + $("$IM" "$p-$i.png" -format %h info:) + 7))
+    line "$p-n$i.png" "$REGULAR|11|$INK|$i."
+    "$IM" -background none -size $((w - 34))x -font "$REGULAR" -pointsize 11 -fill "$INK" \
+      -interline-spacing -1 caption:"${!i}" -trim +repage "$p-$i.png"
+    PIECES+=$'\n'"$p-n$i.png 10 $((y + 1))"$'\n'"$p-$i.png 24 $y"
+    y=$((y + $("$IM" "$p-$i.png" -format %h info:) + 8))
   done
-  fitted "$p-rights.png" $((w - 10)) 11 "$REGULAR|10|#8a8a8a|$RIGHTS"
-  PIECES+=$'\n'"$p-rights.png 4 $((h - 15))"
-  page "page_licence_$lang" "$w" "$h"
+  fitted "$p-rights.png" $((w - 12)) 11 "$REGULAR|10|#8a8a8a|$RIGHTS"
+  if ((y > h - 20)); then echo "draw.sh: the licence terms overflow $lang" >&2; exit 1; fi
+  PIECES+=$'\n'"$p-rights.png 6 $((h - 15))"
+  page "page_licence_$lang" "$w" "$h" -stroke '#dcdcdc' -draw "line 6,23 $((w - 7)),23" -stroke none
 }
+
 licence_page ko 370 191 "사용권 안내" \
-  "이 프로그램은 프리웨어입니다. 누구나 무료로 사용, 복사, 배포할 수 있습니다." \
+  "이 프로그램은 프리웨어입니다. 누구나 무료로 사용하고, 복사하고, 배포할 수 있습니다." \
   "이 프로그램을 판매하거나 돈을 받고 배포할 수 없습니다." \
   "이 프로그램을 수정하거나 변경하여 배포할 수 없습니다." \
   "이 프로그램은 있는 그대로 제공되며, 어떠한 보증도 하지 않습니다." \
-  "이 프로그램의 사용으로 생긴 어떠한 손해에 대해서도 제작자는 책임지지 않습니다."
+  "제작자는 이 프로그램의 사용으로 생긴 어떠한 손해에 대해서도 책임지지 않습니다."
 licence_page en 372 192 "Licence" \
-  "This program is freeware: anyone may use, copy and give it away free of charge." \
+  "This program is freeware: anyone may use it, copy it and give it away, free of charge." \
   "The program may not be sold, nor given away for a fee." \
   "The program may not be changed, nor given away in a changed form." \
   "The program is provided as it is, without any warranty." \
   "The maker is not liable for any damage that comes from using the program."
 
 # ---------------------------------------------------------------- contact sheet
-"$MONTAGE" -font "$REGULAR" -pointsize 10 -label '%t' -background '#e4e4e4' -fill black \
-  -geometry '+6+6' -tile 8x "$OUT"/*.bmp -strip \
+# One band a kind of picture, each picture with its name; the small ones enlarged.
+SHEET=()
+band() {  # band OUT COLUMNS SCALE NAME...
+  local out=$1 columns=$2 scale=$3 files=() name
+  shift 3
+  mkdir -p "$TMP/sheet"
+  for name in "$@"; do
+    "$IM" "$OUT/$name.bmp" -filter point -resize "$scale%" "$TMP/sheet/$name.png"
+    files+=("$TMP/sheet/$name.png")
+    SHEET+=("$name.bmp")
+  done
+  # Cells as large as the largest picture of the band, and wide enough for the names.
+  local cell
+  cell=$("$IM" "${files[@]}" -format '%w %h\n' info: |
+    awk '{ if ($1 > w) w = $1; if ($2 > h) h = $2 } END { if (w < 150) w = 150; print w "x" h }')
+  "$MONTAGE" -font "$REGULAR" -pointsize 11 -label '%t' -background '#e4e4e4' -fill black \
+    -geometry "$cell>+8+6" -tile "${columns}x" "${files[@]}" "$out"
+}
+names() { (cd "$OUT" && for f in "$@"; do [ -e "$f.bmp" ] && echo "$f"; done); }
+states() { local n; for n in "$@"; do echo "${n}_normal ${n}_hover ${n}_pressed"; done; }
+band "$TMP/sheet-1.png" 1 100 background
+band "$TMP/sheet-2.png" 2 100 page_about_ko page_about_en page_licence_ko page_licence_en
+band "$TMP/sheet-3.png" 6 100 $(states scan_ko scan_en protect_ko protect_en hidden_ko hidden_en \
+  scanstart_ko scanstart_en)
+band "$TMP/sheet-4.png" 2 200 title_scan_ko title_scan_en title_protect_ko title_protect_en \
+  title_hidden_ko title_hidden_en title_drivetype_ko title_drivetype_en title_result_ko \
+  title_result_en note_hidden_ko note_hidden_en lang_title loading
+band "$TMP/sheet-5.png" 6 300 $(names $(for n in about language licence refresh_ko refresh_en \
+  heal_ko heal_en back_ko back_en seton_ko apply_en setopt_ko setopt_en proset_ko \
+  hiddenstart_ko hiddenstart_en unhidden_ko unhidden_en; do
+    echo "${n}_normal ${n}_hover ${n}_pressed"; done))
+band "$TMP/sheet-6.png" 4 400 close_normal close_pressed minimize_normal minimize_pressed
+"$IM" "$TMP"/sheet-[1-6].png -background '#e4e4e4' -gravity northwest -append -strip \
   -define png:exclude-chunks=date,time "PNG24:$HERE/contact-sheet.png"
-echo "draw.sh: $(ls "$OUT" | wc -l) pictures, corvane.ico and contact-sheet.png written"
+# Every picture must be on the sheet once.
+if [ "$(printf '%s\n' "${SHEET[@]}" | sort)" != "$(ls "$OUT")" ]; then
+  echo "draw.sh: the contact sheet does not show every picture once" >&2
+  exit 1
+fi
+echo "draw.sh: ${#SHEET[@]} pictures, corvane.ico and contact-sheet.png written"
