@@ -51,6 +51,7 @@ line() {
   local args=() x=0 seg font size colour text advance
   for seg in "$@"; do
     IFS='|' read -r font size colour text <<<"$seg"
+    text=${text//%/%%}  # ImageMagick reads % as the start of an escape
     args+=(-font "$font" -pointsize "$size" -fill "$colour" -annotate "+$x+40" "$text")
     advance=$("$IM" -background none -font "$font" -pointsize "$size" label:"$text" -format %w info:)
     x=$((x + advance))
@@ -198,9 +199,8 @@ title title_drivetype_en 98 12 "$BOLD|12|$TITLE|Select Drive Type"
 title note_hidden_ko 240 10 "$REGULAR|10|#404040|★ 이동식 디스크(Removable Disk)의 숨김파일을 찾습니다."
 title note_hidden_en 216 10 "$REGULAR|10|#404040|★ To scan Hidden-Files in your Removable Disk."
 title lang_title 117 14 "$BOLD|13|$TITLE|Interface Language"
-text_button loading 50 13 "$REGULAR" 12 "Loading.."
-rm -f "$OUT/loading_hover.bmp"
-mv "$OUT/loading_normal.bmp" "$OUT/loading.bmp"
+fitted "$TMP/loading.png" 50 13 "$REGULAR|12|$INK|Loading.."
+lettering loading 50 13 0 "$TMP/loading.png"
 
 # ---------------------------------------------------------------- the icon
 # Each square size from the vector drawing; 48 once more with a 256-colour palette.
@@ -294,7 +294,7 @@ licence_page() {
   for i in 1 2 3 4 5; do
     line "$p-n$i.png" "$REGULAR|11|$INK|$i."
     "$IM" -background none -size $((w - 34))x -font "$REGULAR" -pointsize 11 -fill "$INK" \
-      -interline-spacing -1 caption:"${!i}" -trim +repage "$p-$i.png"
+      -interline-spacing -1 caption:"${!i//%/%%}" -trim +repage "$p-$i.png"
     PIECES+=$'\n'"$p-n$i.png 10 $((y + 1))"$'\n'"$p-$i.png 24 $y"
     y=$((y + $("$IM" "$p-$i.png" -format %h info:) + 8))
   done
