@@ -32,6 +32,7 @@ frmMain::frmMain() : readLanguage(OpenINIMod::ReadLanguage) {}
 frmMain::~frmMain() { Destroy(); }
 
 bool frmMain::Create() {
+  closeRequested_ = false;
   const ClassStyle cls{L"CorvaneMain", static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), pictures::Icon(32),
                        pictures::Icon(16)};
   if (!CreateOf(cls, WS_EX_APPWINDOW, WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX,
