@@ -1,30 +1,40 @@
+// Corvane: one instance per session, one main window, one message loop.
 #include <windows.h>
+#include <commctrl.h>
 
-// Until the main window lands: a bare borderless window of the main window's size.
-static LRESULT CALLBACK BareProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
+#include "app/SingleInstance.h"
+#include "app/frmMain.h"
+#include "ui/Pictures.h"
+#include "win/MessageBox.h"
+
+namespace {
+
+int RunMainWindow(int show) {
+  frmMain main;
+  if (!main.Create()) {
+    win::ShowMessageBox(nullptr, L"프로그램 실행중 오류가 발생하였습니다.", L"오류", MB_ICONEXCLAMATION | MB_OK);
+    return 1;
   }
-  return DefWindowProcW(hwnd, msg, wParam, lParam);
-}
-
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-  WNDCLASSW wc = {};
-  wc.lpfnWndProc = BareProc;
-  wc.hInstance = instance;
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  wc.lpszClassName = L"CorvaneMain";
-  RegisterClassW(&wc);
-  const int w = 587, h = 403;
-  HWND hwnd = CreateWindowExW(0, wc.lpszClassName, L"Corvane\u2122 2.0", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX,
-                              (GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2, w, h,
-                              nullptr, nullptr, instance, nullptr);
-  ShowWindow(hwnd, show);
+  if (!main.Form_Load()) return 1;  // the error box has been shown; nothing else happens
+  main.ShowCentred(show);
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
   return 0;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
+  win::Handle instance;
+  if (!SingleInstance::Claim(instance)) return 0;  // another instance runs: end silently
+
+  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+
+  const int status = RunMainWindow(show);
+  pictures::FreeAll();
+  return status;
 }
