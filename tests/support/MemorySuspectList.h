@@ -1,5 +1,6 @@
 #pragma once
 // A suspect list in memory, for tests of the scan, the search and the cure without a window.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ struct SuspectRow {
     return path == other.path && size == other.size && checked == other.checked;
   }
 };
+
+// For test failure messages: path, size and check box, the texts in UTF-8.
+inline void PrintTo(const SuspectRow& row, std::ostream* out) {
+  *out << "{" << win::Narrow(row.path, 65001) << " | " << win::Narrow(row.size, 65001) << " | "
+       << (row.checked ? "checked" : "clear") << "}";
+}
 
 class MemorySuspectList : public scan::SuspectList {
  public:
