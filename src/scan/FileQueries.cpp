@@ -19,8 +19,7 @@ bool FindsFile(const std::wstring& pattern) {
   std::wstring search = pattern;
   if (search.back() == L'\\') search += L'*';
   WIN32_FIND_DATAW data;
-  win::FindHandle find(
-      FindFirstFileExW(search.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0));
+  win::FindHandle find(FindFirstFileW(search.c_str(), &data));
   if (!find) return false;
   do {
     if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return true;
