@@ -1,0 +1,119 @@
+#include "scan/CheckMod.h"
+
+#include <windows.h>
+#include <wincrypt.h>
+
+#include "win/Handle.h"
+
+namespace CheckMod {
+namespace {
+
+HashError Raise(long number, const std::wstring& description) { return {number, L"HashFile", description}; }
+
+HashError RaiseSystemError(DWORD code) {
+  wchar_t* text = nullptr;
+  FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                 code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::wstring description = text ? text : L"";
+  if (text) LocalFree(text);
+  while (!description.empty() && (description.back() == L'\n' || description.back() == L'\r'))
+    description.pop_back();
+  return Raise(static_cast<long>(code), description);
+}
+
+// Length of a plain file; false for folders and for anything that cannot be asked.
+bool FileLength(const std::wstring& path, long long& length) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (path.empty() || path.find(L'\0') != std::wstring::npos) return false;
+  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return false;
+  if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return false;
+  length = static_cast<long long>((static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
+  return true;
+}
+
+}  // namespace
+
+int HashFile(const std::wstring& path, int blockSize, std::vector<unsigned char>& digest, HashError& error) {
+  error = {};
+  if (blockSize < 1) {
+    error = RaiseSystemError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  // Read only, and let others keep reading, writing or deleting: the executable of a running
+  // program must be readable.
+  win::FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (!file) {
+    error = RaiseSystemError(GetLastError());
+    return 0;
+  }
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(file.get(), &size)) {
+    error = RaiseSystemError(GetLastError());
+    return 0;
+  }
+  std::vector<unsigned char> buffer(static_cast<size_t>(blockSize));
+
+  // A verifying context needs no key container, so none is looked for or created.
+  win::CryptContext context;
+  if (!CryptAcquireContextW(context.put(), nullptr, MS_DEF_PROV_W, PROV_RSA_FULL, CRYPT_VERIFYCONTEXT)) {
+    error = Raise(kErrorAcquireContext, L"Failed to acquire cryptographic context");
+    return 0;
+  }
+  win::CryptHash hash;
+  if (!CryptCreateHash(context.get(), CALG_MD5, 0, 0, hash.put())) {
+    error = Raise(kErrorCreateHash, L"Can NOT Create new MD5 hash");
+    return 0;
+  }
+
+  // The owners release in reverse order on every path: hash, context, file.
+  long long remaining = size.QuadPart;
+  while (remaining > 0) {
+    const DWORD want = remaining < blockSize ? static_cast<DWORD>(remaining) : static_cast<DWORD>(blockSize);
+    DWORD read = 0;
+    if (!ReadFile(file.get(), buffer.data(), want, &read, nullptr)) {
+      error = RaiseSystemError(GetLastError());
+      return 0;
+    }
+    if (read == 0) {  // the file shrank while it was read
+      error = RaiseSystemError(ERROR_HANDLE_EOF);
+      return 0;
+    }
+    if (!CryptHashData(hash.get(), buffer.data(), read, 0)) {
+      error = Raise(kErrorHashData, L"Can NOT Add this data to the hash");
+      return 0;
+    }
+    remaining -= read;
+  }
+
+  DWORD length = 0;
+  if (!CryptGetHashParam(hash.get(), HP_HASHVAL, nullptr, &length, 0)) return 0;
+  std::vector<unsigned char> value(length);
+  if (!CryptGetHashParam(hash.get(), HP_HASHVAL, value.data(), &length, 0)) return 0;
+  value.resize(length);
+  digest = std::move(value);
+  return static_cast<int>(digest.size());
+}
+
+std::wstring GetFileMD5HashCode(const std::wstring& path, int blockSize) {
+  long long length = 0;
+  if (!FileLength(path, length) || length < 1 || length > kMaxDigestLength) return {};
+  std::vector<unsigned char> digest;
+  HashError error;
+  if (HashFile(path, blockSize, digest, error) == 0 || error.number != 0) return {};
+  static const wchar_t kHex[] = L"0123456789ABCDEF";
+  std::wstring text;
+  for (unsigned char byte : digest) {
+    text += kHex[byte >> 4];
+    text += kHex[byte & 0x0F];
+  }
+  return text;
+}
+
+const std::wstring& DigestCache::Digest(const std::wstring& path) {
+  auto found = digests_.find(path);
+  if (found == digests_.end()) found = digests_.emplace(path, GetFileMD5HashCode(path, 1024)).first;
+  return found->second;
+}
+
+}  // namespace CheckMod

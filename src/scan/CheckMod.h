@@ -1,0 +1,42 @@
+#pragma once
+// The MD5 digest of a whole file, as the running-copy search compares them.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace CheckMod {
+
+// Files longer than this have no digest (10 MiB, the bound included).
+inline constexpr long long kMaxDigestLength = 10485760;
+
+// How HashFile reports a failure to its caller: the number (1, 2, 3 below, or the system's
+// error number when the file cannot be opened or read), the source "HashFile" and a description.
+struct HashError {
+  long number = 0;
+  std::wstring source;
+  std::wstring description;
+};
+inline constexpr long kErrorAcquireContext = 1;  // "Failed to acquire cryptographic context"
+inline constexpr long kErrorHashData = 2;        // "Can NOT Add this data to the hash"
+inline constexpr long kErrorCreateHash = 3;      // "Can NOT Create new MD5 hash"
+
+// Hashes the whole file, blockSize bytes (at least 1) at a time. Returns the number of digest
+// bytes put into digest (16), or 0 when the provider gives no value; returns 0 with error
+// filled in on a failure. Everything it acquires is released before it returns.
+int HashFile(const std::wstring& path, int blockSize, std::vector<unsigned char>& digest, HashError& error);
+
+// The digest as 32 upper-case hexadecimal digits, or the empty text: for a file of length 0
+// or longer than kMaxDigestLength, a folder, a path that does not exist, or any failure.
+std::wstring GetFileMD5HashCode(const std::wstring& path, int blockSize);
+
+// The digests of one running-copy search, each path hashed once (block size 1024).
+// Lives for one search only: files may change between searches.
+class DigestCache {
+ public:
+  const std::wstring& Digest(const std::wstring& path);
+
+ private:
+  std::map<std::wstring, std::wstring> digests_;
+};
+
+}  // namespace CheckMod

@@ -1,0 +1,49 @@
+#include "scan/Cure.h"
+
+#include <windows.h>
+
+#include "scan/FileQueries.h"
+#include "scan/Mod.h"
+#include "scan/ScanTexts.h"
+#include "win/MessageBox.h"
+
+namespace scan {
+
+bool HealFile(const std::wstring& path, const MessageYield& yield) {
+  if (path.empty() || path.find(L'\0') != std::wstring::npos) return false;
+  Mod::KillProcessByPath(path, yield);
+  if (!SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL)) return false;
+  // The device namespace reaches names that the plain form reserves (lpt7.x, trailing dots).
+  if (!DeleteFileW((L"\\\\.\\" + path).c_str())) return false;
+  return !FindsFile(path);
+}
+
+void HealStart(ScanHost& host) {
+  host.SetStatus(texts::Curing(host.English()));
+  SuspectList& list = host.List();
+  if (list.Count() == 0) {
+    host.SetStatus(texts::NothingToCureStatus(host.English()));
+    win::ShowMessageBox(host.Owner(), texts::NothingToCureMessage(host.English()), texts::kTitle, texts::kCureStyle);
+    return;
+  }
+
+  bool stopping = false;
+  const MessageYield yield = [&] {
+    if (!stopping && !host.YieldMessages()) stopping = true;
+    return !stopping;
+  };
+  for (int row = 0; row < list.Count();) {
+    if (!list.Checked(row)) {
+      ++row;
+      continue;
+    }
+    HealFile(list.Text(row), yield);
+    list.Remove(row);  // the next row moves into its place
+    if (stopping) return;
+  }
+
+  win::ShowMessageBox(host.Owner(), texts::CureFinishedMessage(host.English()), texts::kTitle, texts::kCureStyle);
+  host.SetStatus(texts::CureFinishedStatus(host.English()));
+}
+
+}  // namespace scan
