@@ -1,6 +1,7 @@
 // The three drive lists: DList (scan page), DriveList (protection page), HList (hidden files).
 #include "app/USBMod.h"
 #include "app/frmMain.h"
+#include "protect/DriveListTexts.h"
 #include "protect/Protection.h"
 
 void frmMain::MakeScanList() {
@@ -20,17 +21,12 @@ void frmMain::MakeDriveList(bool forProtect) {
     if (forProtect) {
       for (int n = 1; n <= 26; ++n) {
         const std::wstring root = USBMod::DriveRoot(n);
-        if (USBMod::GetDriveKind(root) == DriveKindRemovable) {
-          DriveList.AddRow(root);
-          DriveList.SetCell(DriveList.LastRow(), 1, Say({L"이동식 디스크", L"Removable Disk"}));
-        } else if (USBMod::GetDriveKind(root) == DriveKindFixed) {
-          DriveList.AddRow(root);
-          DriveList.SetCell(DriveList.LastRow(), 1, Say({L"하드 디스크", L"HDD Disk"}));
-        } else {
-          continue;
-        }
+        const DriveKind kind = USBMod::GetDriveKind(root);
+        if (kind != DriveKindRemovable && kind != DriveKindFixed) continue;
+        DriveList.AddRow(root);
+        DriveList.SetCell(DriveList.LastRow(), 1, Say(Protection::DriveTypeText(kind)));
         DriveList.SetCell(DriveList.LastRow(), 2,
-                          Protection::IsProtected(root) ? Say({L"보호 됨", L"Protected"}) : Say({L"보호 안됨", L"UnProtected"}));
+                          Say(Protection::IsProtected(root) ? Protection::kProtectedText : Protection::kUnProtectedText));
       }
     } else {
       for (int n = 1; n <= 26; ++n) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "protect/DriveListTexts.h"
 #include "protect/EntrySearch.h"
 #include "protect/ProtectionFolder.h"
 #include "win/MessageBox.h"
@@ -9,23 +10,18 @@
 namespace Protection {
 namespace {
 
-struct Text {
-  const wchar_t* english;
-  const wchar_t* korean;
-  std::wstring In(const ProtectionPage& page) const { return page.IsEnglish() ? english : korean; }
-};
+std::wstring Say(const ProtectionPage& page, const Bilingual& text) {
+  return page.IsEnglish() ? text.english : text.korean;
+}
 
 constexpr wchar_t kTitle[] = L"Corvane\u2122";
 
-constexpr Text kProcessing{L"Processing...", L"작업 진행중입니다..."};
-constexpr Text kAutorunFound{L"Autorun-Virus is exist.\r\nNavigate to the 'Drive Scan' menu.",
-                             L"Autorun 바이러스가 존재합니다.\r\n드라이브 검사 메뉴로 이동합니다."};
-constexpr Text kError{L"Error occurred.", L"오류가 발생하였습니다."};
-constexpr Text kApplied{L"Has been applied.", L"적용되었습니다."};
-constexpr Text kNoDrive{L"Drive does not exist.", L"적용할 드라이브가 없습니다."};
-constexpr Text kRemovableDisk{L"Removable Disk", L"이동식 디스크"};
-constexpr Text kHddDisk{L"HDD Disk", L"하드 디스크"};
-constexpr Text kApplyDone{L"Apply", L"적용 완료"};
+constexpr Bilingual kProcessing{L"작업 진행중입니다...", L"Processing..."};
+constexpr Bilingual kAutorunFound{L"Autorun 바이러스가 존재합니다.\r\n드라이브 검사 메뉴로 이동합니다.",
+                                  L"Autorun-Virus is exist.\r\nNavigate to the 'Drive Scan' menu."};
+constexpr Bilingual kError{L"오류가 발생하였습니다.", L"Error occurred."};
+constexpr Bilingual kApplied{L"적용되었습니다.", L"Has been applied."};
+constexpr Bilingual kNoDrive{L"적용할 드라이브가 없습니다.", L"Drive does not exist."};
 
 // A row that cannot be added breaks the walk like any other error.
 struct RowNotAdded : std::exception {
@@ -52,7 +48,7 @@ bool CheckAutorunExist(ProtectionPage& page, const DriveKindProvider& driveKind)
       // Files only, whatever their attributes: the protection folder passes.
       if (SearchEntry(L"\\\\.\\" + root + L"autorun.inf", false) != SearchResult::Found) continue;
       found = true;
-      win::ShowMessageBox(page.Owner(), kAutorunFound.In(page), kTitle, MB_OK | MB_ICONEXCLAMATION);
+      win::ShowMessageBox(page.Owner(), Say(page, kAutorunFound), kTitle, MB_OK | MB_ICONEXCLAMATION);
       page.GoToScanPage();
       break;  // one warning, however many drives hold such a file
     }
@@ -70,30 +66,30 @@ bool ApplyProtection(ProtectionPage& page, const DriveKindProvider& driveKind) {
       const DriveKind kind = driveKind(root);
       if (kind == DriveKindNone) continue;
 
-      const int row = page.AddDriveRow(root, (kind == DriveKindRemovable ? kRemovableDisk : kHddDisk).In(page));
+      const int row = page.AddDriveRow(root, Say(page, DriveTypeText(kind)));
       if (row < 0) throw RowNotAdded();
       if (Covers(page.ChosenKind(), kind)) {
         SetDriveProtection(driveNo, page.ProtectChosen());
         // Written for every drive acted on, whether each step took effect or not.
-        page.SetDriveStatus(row, kApplyDone.In(page));
+        page.SetDriveStatus(row, Say(page, kApplyDoneText));
       }
     }
     return true;
   } catch (const std::exception&) {
     // The rows written so far stay; the remaining drives are neither listed nor touched.
-    win::ShowMessageBox(page.Owner(), kError.In(page), kTitle, MB_OK | MB_ICONEXCLAMATION);
+    win::ShowMessageBox(page.Owner(), Say(page, kError), kTitle, MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
 }
 
 void ApplyStart(ProtectionPage& page, const DriveKindProvider& driveKind) {
   page.ClearDriveList();
-  page.SetStatusLine(kProcessing.In(page));
+  page.SetStatusLine(Say(page, kProcessing));
   if (CheckAutorunExist(page, driveKind)) return;
 
   const bool completed = ApplyProtection(page, driveKind);
   // Success follows the rows listed, not the drives acted on.
-  const Text* outcome = &kError;
+  const Bilingual* outcome = &kError;
   UINT style = MB_OK | MB_ICONEXCLAMATION;
   if (completed && page.DriveRowCount() > 0) {
     outcome = &kApplied;
@@ -101,7 +97,7 @@ void ApplyStart(ProtectionPage& page, const DriveKindProvider& driveKind) {
   } else if (completed) {
     outcome = &kNoDrive;
   }
-  const std::wstring text = outcome->In(page);
+  const std::wstring text = Say(page, *outcome);
   page.SetStatusLine(text);
   win::ShowMessageBox(page.Owner(), text, kTitle, style);
 }

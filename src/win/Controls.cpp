@@ -29,6 +29,9 @@ void Label::FitToText() {
   SelectObject(dc, previous);
   ReleaseDC(hwnd_, dc);
   SetWindowPos(hwnd_, nullptr, 0, 0, text.empty() ? 0 : r.right, r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The text may have been drawn already, wrapped at the old width (Wine's static control
+  // paints at once on WM_SETTEXT); a grown label would keep that picture in its old part.
+  InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 bool OptionButton::Create(HWND parent, int left, int top, int width, int height, const std::wstring& text,

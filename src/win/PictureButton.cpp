@@ -48,7 +48,16 @@ LRESULT Image::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT PictureButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The system sends no mouse input to a disabled window; one that arrives anyway (sent or
+  // posted directly) is dropped too, so a disabled button never raises an event.
+  if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST && !IsWindowEnabled(hwnd_)) return 0;
   switch (message) {
+    case WM_ENABLE:
+      if (!wParam) {  // a press in progress ends without a click
+        pressed_ = 0;
+        if (GetCapture() == hwnd_) ReleaseCapture();
+      }
+      return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN: {

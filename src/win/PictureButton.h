@@ -38,7 +38,8 @@ class Image : public PictureBox {
 
 // A command: raises MouseDown and MouseUp with the button (1 left, 2 right, 4 middle),
 // MouseMove with the sum of the buttons held, and Click after a MouseUp over the button
-// that follows a press on it (for any of the three buttons).
+// that follows a press on it (for any of the three buttons). While disabled it raises none of
+// them, and disabling it ends a press in progress.
 class PictureButton : public PictureBox {
  public:
   std::function<void(int button)> onMouseDown;

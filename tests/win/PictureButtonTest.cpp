@@ -97,4 +97,26 @@ TEST_F(PictureButtonTest, StaysRoutedWhenSubclassed) {
   EXPECT_EQ(events_, L"down1 up1 click ");
 }
 
+TEST_F(PictureButtonTest, ADisabledButtonRaisesNothing) {
+  EnableWindow(button_.hwnd(), FALSE);
+  Send(WM_MOUSEMOVE, 0);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON);
+  Send(WM_LBUTTONUP, 0);
+  EXPECT_EQ(events_, L"");
+
+  // Disabled while held: the press ends there, without a click at the release.
+  EnableWindow(button_.hwnd(), TRUE);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON);
+  EXPECT_EQ(GetCapture(), button_.hwnd());
+  EnableWindow(button_.hwnd(), FALSE);
+  EXPECT_NE(GetCapture(), button_.hwnd());
+  EnableWindow(button_.hwnd(), TRUE);
+  Send(WM_LBUTTONUP, 0);
+  EXPECT_EQ(events_, L"down1 up1 ");
+
+  Send(WM_LBUTTONDOWN, MK_LBUTTON);
+  Send(WM_LBUTTONUP, 0);
+  EXPECT_EQ(events_, L"down1 up1 down1 up1 click ");
+}
+
 }  // namespace
