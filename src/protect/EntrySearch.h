@@ -1,0 +1,23 @@
+#pragma once
+// Directory searches and pattern deletion for paths that may pass through the device
+// namespace ("\\.\E:\autorun.inf\lpt7.*"), where a plain path would name a device.
+#include <string>
+
+namespace Protection {
+
+enum class SearchResult {
+  Found,     // an entry of that name exists
+  NotFound,  // the search answered that nothing of that name exists
+  Failed,    // the search itself failed (no such drive, not ready, access denied, ...)
+};
+
+// Looks for the one entry that path names (no wildcard), whatever its read-only, hidden
+// and system attributes. A folder counts only when includeFolders is true.
+SearchResult SearchEntry(const std::wstring& path, bool includeFolders);
+
+// Deletes every file (never a folder) in folder whose name matches the wildcard pattern.
+// A matching file's read-only, hidden and system attributes are cleared first, and a file
+// that still cannot be deleted is passed over: the others are deleted all the same.
+void DeleteMatchingFiles(const std::wstring& folder, const std::wstring& pattern);
+
+}  // namespace Protection

@@ -1,0 +1,38 @@
+#pragma once
+// Planting and removing the protection folder: a folder named autorun.inf in a drive root,
+// read-only + hidden + system, holding three empty marker files whose names begin with the
+// reserved device name "lpt7", and locked with an empty DACL. While it exists no file named
+// autorun.inf can be written in that root.
+//
+// A plain path whose last part is a device name ("E:\autorun.inf\lpt7.x") addresses the
+// device LPT7, not a file. So every search, creation, attribute change and deletion inside
+// the folder goes through the device path ("\\.\E:\autorun.inf\..."), which hands the rest
+// of the path to the file system unchanged; only the lock, the unlock and IsProtected use
+// the plain path.
+//
+// None of these routines reports anything: each step runs whether or not the step before it
+// succeeded, and a failing step (access denied, a write-protected medium, a volume without
+// access-control lists, a folder that is not empty) is simply skipped.
+#include <array>
+#include <string>
+
+namespace Protection {
+
+// "E:\autorun.inf" and "\\.\E:\autorun.inf" for a drive root such as "E:\".
+std::wstring PlainFolderPath(const std::wstring& root);
+std::wstring DeviceFolderPath(const std::wstring& root);
+
+// The marker names, in the order they are created.
+const std::array<std::wstring, 3>& MarkerNames();
+
+// Drive number n = 1..26 names the drive with letter 64 + n.
+// Plants the folder when nothing named autorun.inf is in the root; in every case ends by
+// locking whatever carries that name.
+void ProtectDrive(int driveNo);
+// Unlocks the entry named autorun.inf and, when there is one, deletes the files in it,
+// clears its attributes and removes it (a folder that still holds a subfolder stays).
+void UnProtectDrive(int driveNo);
+// ProtectDrive when protecting is chosen, UnProtectDrive otherwise.
+void SetDriveProtection(int driveNo, bool protect);
+
+}  // namespace Protection
