@@ -70,11 +70,9 @@ bool frmInfo::Create() {
                 main_.hwnd()))
     return false;
   decorations_.AddOutline(TwipsRect(10, 10, 6705, 4050), RGB(128, 128, 128), 2);  // Shape1
-  decorations_.AddOutline(TwipsRect(5580, 405, 870, 690), RGB(196, 196, 196));    // Shape2
   using pictures::List;
   bool ok = Image1.Create(hwnd_, Px(225), Px(225), Px(3975), Px(3135), pictures::Get(List::InfoImageList1, kAboutKorean),
                           L"About");
-  SetWindowPos(Image1.hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);  // under all
   ok = Label1.Create(hwnd_, Px(1260), Px(2070), Px(2460), Px(270)) && ok;
   Label1.onClick = [this] { Label1_Click(); };
   auto button = [&](win::PictureButton& control, const btnMod::ButtonPictures& look, int left, int top, int width,
@@ -86,6 +84,12 @@ bool frmInfo::Create() {
   button(AboutBtn, btnMod::kAboutBtnPictures, 5715, 495, 525, 165, L"About", &frmInfo::AboutBtn_Click);
   button(LicenceBtn, btnMod::kLicenceBtnPictures, 5715, 810, 600, 165, L"Licence", &frmInfo::LicenceBtn_Click);
   button(CloseBtn, btnMod::kInfoCloseBtnPictures, 6390, 90, 210, 210, L"Close", &frmInfo::CloseBtn_Click);
+  // The licence pages reach under the box around the two page buttons: the box is drawn
+  // above the page, the buttons and the link area above both.
+  ok = Shape2.Create(hwnd_, TwipsRect(5580, 405, 870, 690), RGB(196, 196, 196), 1) && ok;
+  for (HWND below : {Shape2.hwnd(), Image1.hwnd()})
+    SetWindowPos(below, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetWindowPos(Label1.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (!ok) Destroy();
   return ok;
 }
@@ -114,6 +118,8 @@ void frmInfo::ShowPage(int korean, int english) {
   // The page picture keeps its corner and takes the page's size.
   Image1.SetPicture(pictures::Get(pictures::List::InfoImageList1, main_.English() ? english : korean));
   Image1.SetText(korean == kAboutKorean ? L"About" : L"Licence");
+  // The box above the page is painted again after it.
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void frmInfo::AboutBtn_Click() {

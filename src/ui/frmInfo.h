@@ -11,6 +11,7 @@
 #include "app/frmMain.h"
 #include "win/Decorations.h"
 #include "win/LinkArea.h"
+#include "win/OutlineShape.h"
 #include "win/PictureButton.h"
 #include "win/Window.h"
 
@@ -43,6 +44,7 @@ class frmInfo : public win::Window {
   win::Image Image1;       // the page
   win::LinkArea Label1;    // over the web address of the about page
   win::PictureButton AboutBtn, LicenceBtn, CloseBtn;
+  win::OutlineShape Shape2;  // the box around AboutBtn and LicenceBtn
 
   int MouseBtn = 0;
   bool BtnStatus = false;  // AboutBtn or LicenceBtn is held down
@@ -58,7 +60,7 @@ class frmInfo : public win::Window {
   void ShowPage(int korean, int english);
 
   frmMain& main_;
-  win::Decorations decorations_;  // Shape1, Shape2
+  win::Decorations decorations_;  // Shape1
 };
 
 // The real starter of frmInfo::startProgram: CreateProcessW with the window shown minimized

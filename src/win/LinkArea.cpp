@@ -6,10 +6,8 @@ namespace win {
 
 bool LinkArea::Create(HWND parent, int left, int top, int width, int height) {
   // WS_EX_TRANSPARENT: painted after the siblings beneath it and not clipped out of them.
-  if (!CreateOf({L"CorvaneLinkArea"}, WS_EX_TRANSPARENT, WS_CHILD | WS_VISIBLE, L"", left, top, width, height, parent))
-    return false;
-  SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  return true;
+  return CreateOf({L"CorvaneLinkArea"}, WS_EX_TRANSPARENT, WS_CHILD | WS_VISIBLE, L"", left, top, width, height,
+                  parent);
 }
 
 LRESULT LinkArea::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
