@@ -42,6 +42,7 @@ frmMain::~frmMain() {
 frmMain* frmMain::Current() { return g_current; }
 
 bool frmMain::Create() {
+  closeRequested_ = false;
   const ClassStyle cls{L"CorvaneMain", static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), pictures::Icon(32),
                        pictures::Icon(16)};
   if (!CreateOf(cls, WS_EX_APPWINDOW, WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX,

@@ -17,10 +17,7 @@ bool Label::Create(HWND parent, int left, int top, int width, int height, const 
 
 void Label::SetText(const std::wstring& text) {
   Control::SetText(text);
-  if (autoSize_) FitToText();
-  // The old text may be longer than the new one: let the container repaint beneath it.
-  RECT r = Bounds();
-  InvalidateRect(GetParent(hwnd_), &r, TRUE);
+  if (autoSize_) FitToText();  // a shrinking label leaves the uncovered ground to its container
 }
 
 void Label::FitToText() {

@@ -100,6 +100,7 @@ TEST_F(StartupTest, FirstStateIsTheScanPageWithItsDrives) {
   EXPECT_EQ(main.MouseBtn, 0);
   EXPECT_EQ(main.DriveNo, 0);
   EXPECT_FALSE(IsWindowVisible(main.hwnd()));  // shown only by the caller, after the load
+  EXPECT_EQ(GetWindow(main.Main_2.hwnd(), GW_CHILD), main.OptionFrame.hwnd()) << "the panel lies over the list";
 
   main.ShowCentred(SW_SHOWNOACTIVATE);
   RECT r;
