@@ -44,7 +44,4 @@ inline POINT CentreOnScreen(HWND window) {
 // A real press and release of the left (or right) button at a point of the screen.
 void ClickScreen(POINT at, bool right = false);
 
-// The window's pixels as they are on the screen, as a 24-bit BMP file in the artefacts folder.
-bool SaveScreenshot(const RECT& screenRect, const std::wstring& fileName);
-
 }  // namespace uitest
