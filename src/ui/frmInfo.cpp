@@ -141,7 +141,7 @@ void frmInfo::CloseBtn_Click() {
 
 void frmInfo::Label1_Click() {
   // A failure to start leaves the window as it is; there is nothing the user could do.
-  startProgram(std::wstring(L"explorer") + L" " + maker::kWebAddress);
+  if (startProgram) startProgram(std::wstring(L"explorer") + L" " + maker::kWebAddress);
 }
 
 void frmInfo::Form_MouseDown(int mouseButton) {

@@ -105,6 +105,7 @@ TEST_F(AboutTest, TheLinkStartsTheWebPageOnlyFromTheAboutPage) {
   uitest::ClickScreen(link);
   uitest::PumpUntil([&] { return !started.empty(); }, 1000);
   EXPECT_EQ(started, std::vector<std::wstring>{std::wstring(L"explorer ") + maker::kWebAddress});
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_SIZEALL));
   ASSERT_EQ(frmInfo::Current(), &info);
   ExpectPage(info, true);
 
