@@ -1,7 +1,10 @@
 #include "app/frmMain.h"
 
+#include <stdexcept>
+
 #include "app/OpenINIMod.h"
 #include "app/frmMainPictures.h"
+#include "ui/frmLang.h"
 #include "ui/Pictures.h"
 #include "win/DragWindow.h"
 #include "win/MessageBox.h"
@@ -12,6 +15,8 @@
 using win::Px;
 
 namespace {
+
+frmMain* g_current = nullptr;
 
 constexpr COLORREF kSeparator = RGB(216, 216, 216);
 constexpr COLORREF kListOutline = RGB(196, 196, 196);
@@ -29,7 +34,12 @@ void AddSeparator(win::Decorations& decorations, int x, int top, int bottom) {
 
 frmMain::frmMain() : readLanguage(OpenINIMod::ReadLanguage) {}
 
-frmMain::~frmMain() { Destroy(); }
+frmMain::~frmMain() {
+  Destroy();
+  if (g_current == this) g_current = nullptr;
+}
+
+frmMain* frmMain::Current() { return g_current; }
 
 bool frmMain::Create() {
   closeRequested_ = false;
@@ -38,6 +48,7 @@ bool frmMain::Create() {
   if (!CreateOf(cls, WS_EX_APPWINDOW, WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX,
                 L"Corvane\u2122 2.0", 0, 0, Px(8805), Px(6045), nullptr))
     return false;
+  g_current = this;
   if (HICON big = pictures::Icon(32)) SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
   if (HICON small = pictures::Icon(16)) SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
   if (!CreateControls()) {
@@ -204,10 +215,13 @@ void frmMain::RouteButton(MainButton id, void (frmMain::*click)()) {
 bool frmMain::Form_Load() {
   try {
     const std::wstring value = win::TrimBlanks(readLanguage());
-    if (value == L"Korean")
-      ApplyLanguage(false);
-    else if (value == L"English")
-      ApplyLanguage(true);
+    if (value == L"Korean" || value == L"English") {
+      // The language window, loaded hidden, applies the stored language and unloads.
+      frmLang* lang = frmLang::Load(*this);
+      if (!lang) throw std::runtime_error("the language window cannot be loaded");
+      (value == L"English" ? lang->Option2 : lang->Option1).SetValue(true);
+      lang->LangSet();
+    }
     MakeScanList();
     return true;
   } catch (...) {
@@ -276,6 +290,7 @@ LRESULT frmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DESTROY:
       Form_Unload();
+      if (g_current == this) g_current = nullptr;
       PostQuitMessage(0);
       return 0;
     default:

@@ -8,12 +8,12 @@
 //   src/app/frmMain.cpp            window, controls, start-up, shut-down, title row, drag
 //   src/app/frmMain_drives.cpp     the drive lists (MakeScanList, MakeDriveList)
 //   src/app/frmMain_pages.cpp      page switching and the refresh buttons
-//   src/app/frmMain_language.cpp   the language apply step (ApplyLanguage)
 //   src/app/frmMain_work.cpp       the guard of long work that yields (WorkScope)
 //   src/scan/frmMain_scan.cpp      scan and cure commands
 //   src/protect/frmMain_protect.cpp protection commands
 //   src/hidden/frmMain_hidden.cpp  hidden-file search command
-//   src/ui/frmMain_windows.cpp     About and language windows
+//   src/ui/frmMain_windows.cpp     About and language windows (src/ui/frmInfo.*, src/ui/frmLang.*;
+//                                  the language apply step is frmLang's)
 //   src/ui/frmMain_buttons.cpp     the buttons' pressed / hover / normal pictures
 #include <windows.h>
 
@@ -44,6 +44,10 @@ class frmMain : public win::Window {
  public:
   frmMain();
   ~frmMain() override;
+
+  // The main window of the run: the one created last, while its window exists. The picture
+  // buttons' restore routines and the other windows reach it here.
+  static frmMain* Current();
 
   // ---- Start-up and shut-down -------------------------------------------------------------
   // Creates the window and every control in its design state, hidden.
@@ -102,11 +106,6 @@ class frmMain : public win::Window {
   win::PictureButton HiddenStartBtn, Refresh2Btn;
 
   win::PictureButton& Button(MainButton button);
-
-  // ---- Language ------------------------------------------------------------------------------
-  // The apply step: sets LangType and every language-dependent picture, column header and
-  // caption, enables the window and stores the choice in Option.ini.
-  void ApplyLanguage(bool english);
 
   // ---- Drive lists ---------------------------------------------------------------------------
   void MakeScanList();                  // empties DList and lists every ready removable or fixed drive

@@ -5,6 +5,7 @@
 #include "app/frmMain.h"
 #include "hidden/HiddenSearch.h"
 #include "ui/Pictures.h"
+#include "ui/btnMod.h"
 #include "win/DragWindow.h"
 #include "win/Paint.h"
 #include "win/Twips.h"
@@ -80,6 +81,7 @@ bool frmResult::Create() {
     return false;
   }
   WireButtons();
+  btnMod::SetResultButtons(&UnHiddenBtn, &resultCloseBtn);
   return true;
 }
 
@@ -148,6 +150,7 @@ void frmResult::Unload() {
 void frmResult::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
+  btnMod::SetResultButtons(nullptr, nullptr);
   owner_.SetEnabled(true);
 }
 
@@ -204,10 +207,11 @@ void frmResult::resultCloseBtn_MouseMove(int mouseButtons) {
 // Its normal picture comes back with the leave notice only; a click closes the window anyway.
 void frmResult::resultCloseBtn_MouseUp(int) {}
 
-// TODO(btnMod): btnMod::TrackButtonLeave(button.hwnd(), &btnMod::RestoreUnHiddenBtn or
-// &btnMod::RestoreResultCloseBtn) once the leave tracking is in; until then a button keeps
-// its hover or pressed picture after the pointer leaves it.
-void frmResult::TrackLeave(win::PictureButton&) {}
+// Asks for the leave notice that puts the button's normal picture back.
+void frmResult::TrackLeave(win::PictureButton& button) {
+  btnMod::TrackButtonLeave(button.hwnd(),
+                           &button == &UnHiddenBtn ? &btnMod::RestoreUnHiddenBtn : &btnMod::RestoreResultCloseBtn);
+}
 
 LRESULT frmResult::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
