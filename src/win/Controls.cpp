@@ -6,9 +6,11 @@ namespace win {
 
 bool Label::Create(HWND parent, int left, int top, int width, int height, const std::wstring& text, bool autoSize) {
   autoSize_ = autoSize;
-  hwnd_ = CreateWindowExW(0, L"STATIC", text.c_str(),
-                          WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX, left, top, width, height,
-                          parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+  // An auto-sized label holds one line: a wrapping static may break a Korean text that its
+  // measured width just fits, pushing the last syllable below the label's height.
+  const DWORD align = autoSize ? SS_LEFTNOWORDWRAP : SS_LEFT;
+  hwnd_ = CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | align | SS_NOPREFIX,
+                          left, top, width, height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!hwnd_) return false;
   UseControlFont(hwnd_);
   if (autoSize_) FitToText();
