@@ -2,6 +2,9 @@
 // clicked through the buttons' own mouse messages.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <string>
 #include <vector>
 
@@ -141,6 +144,58 @@ TEST_F(PagesTest, RightClickChangesNothingMiddleClickActs) {
   ClickWith(main.ProtectBtn.hwnd(), win::MouseMiddle);
   EXPECT_EQ(main.MouseBtn, win::MouseMiddle);
   ExpectRow(kMachine[4]);
+}
+
+// Every text a label is given, in order, while it is watched.
+class TextsWritten {
+ public:
+  explicit TextsWritten(HWND label) : label_(label) {
+    SetWindowSubclass(label_, Record, 1, reinterpret_cast<DWORD_PTR>(this));
+  }
+  ~TextsWritten() { RemoveWindowSubclass(label_, Record, 1); }
+  TextsWritten(const TextsWritten&) = delete;
+  TextsWritten& operator=(const TextsWritten&) = delete;
+  const Texts& texts() const { return texts_; }
+
+ private:
+  static LRESULT CALLBACK Record(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+    if (message == WM_SETTEXT)
+      reinterpret_cast<TextsWritten*>(self)->texts_.push_back(reinterpret_cast<const wchar_t*>(lParam));
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+  }
+  HWND label_;
+  Texts texts_;
+};
+
+TEST_F(PagesTest, RefreshShowsTheBusyTextThenThePrompt) {
+  struct Case {
+    Lang lang;
+    Texts protect, hidden;
+  };
+  const Case cases[] = {
+      {LangKorean,
+       {L"리스트 작성중...", L"'적용하기' 버튼을 눌러주세요."},
+       {L"리스트 작성중...", L"숨김파일을 찾을 드라이브를 선택해주세요."}},
+      {LangEnglish,
+       {L"Making List..", L"Press 'Apply' Button."},  // two dots here, three on the hidden-files page
+       {L"Making List...", L"Choose the drive to find Hidden Files."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang);
+    main.LangType = c.lang;
+    GoTo(P);
+    {
+      TextsWritten label1(main.Label1.hwnd());
+      ClickWith(main.Refresh1Btn.hwnd(), win::MouseLeft);
+      EXPECT_EQ(label1.texts(), c.protect);
+    }
+    GoTo(H);
+    {
+      TextsWritten label2(main.Label2.hwnd());
+      ClickWith(main.Refresh2Btn.hwnd(), win::MouseLeft);
+      EXPECT_EQ(label2.texts(), c.hidden);
+    }
+  }
 }
 
 }  // namespace
