@@ -61,6 +61,9 @@ std::wstring ReadLanguageFrom(const std::wstring& programFolder) {
 }
 
 void WriteLanguage(const std::wstring& value) {
+  // Before ReadLanguage the program's folder is unknown, and a bare file name would send the
+  // profile functions to the Windows folder.
+  if (AppDirStorage().empty()) return;
   WritePrivateProfileStringW(L"Language", L"Type", value.c_str(), SettingsPath().c_str());
 }
 

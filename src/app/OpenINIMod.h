@@ -16,7 +16,8 @@ std::wstring ReadLanguage();
 // As ReadLanguage, for a program living in programFolder (with or without a final backslash).
 std::wstring ReadLanguageFrom(const std::wstring& programFolder);
 
-// Stores value under [Language] Type. Failures (read-only file, no write access) are ignored.
+// Stores value under [Language] Type in AppDir (nothing before ReadLanguage has set it).
+// Failures (read-only file, no write access) are ignored.
 void WriteLanguage(const std::wstring& value);
 
 }  // namespace OpenINIMod
