@@ -18,6 +18,14 @@ enum class LevelEnd { Walked, StopNameMet, Abandoned };
 
 bool BeginsWithDot(const std::wstring& name) { return !name.empty() && name[0] == L'.'; }
 
+// The path as the system calls get it. A full path goes through "\\?\" so that it names
+// exactly the entry the directory search returned: a plain path loses a trailing dot or space
+// ("E:\x." reads as "E:\x") and turns a reserved device name into the device.
+std::wstring Literal(const std::wstring& path) {
+  const bool full = path.size() >= 3 && path[1] == L':' && path[2] == L'\\';
+  return full ? L"\\\\?\\" + path : path;
+}
+
 // Plain paths: anything that does not fit in MAX_PATH characters is out of the walk's reach.
 bool FitsPathLimit(const std::wstring& path) { return path.size() < MAX_PATH; }
 
@@ -29,13 +37,13 @@ void Append(const std::wstring& path) {
 // A directory match for path itself that finds a file (not a folder), whatever its attributes.
 bool MatchesFile(const std::wstring& path) {
   WIN32_FIND_DATAW data;
-  win::FindHandle match(FindFirstFileW(path.c_str(), &data));
+  win::FindHandle match(FindFirstFileW(Literal(path).c_str(), &data));
   return match && !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 void Examine(const std::wstring& full, const std::wstring& name, const WalkHooks& hooks) {
   if (!FitsPathLimit(full) || !PathExists(full)) return;
-  const DWORD attributes = GetFileAttributesW(full.c_str());
+  const DWORD attributes = GetFileAttributesW(Literal(full).c_str());
   // Gone or unreadable since the directory search saw it: nothing to report about it.
   if (attributes == INVALID_FILE_ATTRIBUTES) return;
 
@@ -60,7 +68,7 @@ LevelEnd WalkLevel(const std::wstring& folder, const std::wstring& stopName, con
   std::vector<std::wstring> subfolders;
   {
     WIN32_FIND_DATAW data;
-    win::FindHandle search(FindFirstFileW(pattern.c_str(), &data));
+    win::FindHandle search(FindFirstFileW(Literal(pattern).c_str(), &data));
     if (!search) return LevelEnd::Walked;
     do {
       const std::wstring name = data.cFileName;
@@ -90,11 +98,11 @@ bool FindHidden(const std::wstring& folder, const std::wstring& stopName, const 
   return WalkLevel(start, stopName, hooks) == LevelEnd::StopNameMet;
 }
 
-void UnHideFile(const std::wstring& path) { SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL); }
+void UnHideFile(const std::wstring& path) { SetFileAttributesW(Literal(path).c_str(), FILE_ATTRIBUTE_NORMAL); }
 
 bool PathExists(const std::wstring& path) {
   WIN32_FILE_ATTRIBUTE_DATA data;
-  return GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) != FALSE;
+  return GetFileAttributesExW(Literal(path).c_str(), GetFileExInfoStandard, &data) != FALSE;
 }
 
 }  // namespace FindMod

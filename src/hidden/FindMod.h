@@ -30,7 +30,8 @@ struct WalkHooks {
 // entered; a folder named autorun.inf is neither listed nor made plain but is entered; a
 // folder that is a reparse point (link, junction) is listed like any other but never entered.
 // Paths stay under MAX_PATH characters, which bounds the depth: a longer path is neither
-// examined nor entered. An entry whose attributes cannot be read is skipped. Nothing is thrown
+// examined nor entered. An entry whose attributes cannot be read is skipped. Every name is
+// reached as written, a final dot or space included (drive paths go through "\\?\"). Nothing is thrown
 // but std::bad_alloc and what the hooks throw; the open directory search is closed either way.
 bool FindHidden(const std::wstring& folder, const std::wstring& stopName, const WalkHooks& hooks = {});
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -232,6 +233,26 @@ TEST_F(FindHiddenTest, ListsMoreEntriesThanA16BitCountHolds) {
   RecordProperty("make_ms", ms(made - start));
   RecordProperty("walk_ms", ms(walked - made));
   RecordProperty("empty_ms", ms(emptied - walked));
+}
+
+// A plain path drops a final dot or space: "E:\\x." would read, clear and walk "E:\\x".
+TEST_F(FindHiddenTest, NamesEndingInADotOrASpaceAreReachedAsThemselves) {
+  MakeFolder(L"E:\\x");
+  MakeFolder(L"E:\\x.", H);
+  MakeFile(L"E:\\x.\\in", {}, H);
+  MakeFile(L"E:\\y ", {}, S);
+
+  RunWalk(L"E:\\");
+
+  std::vector<std::wstring> found = FindMod::HiddenList;
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::wstring>{L"E:\\x.", L"E:\\x.\\in", L"E:\\y "}));
+  EXPECT_EQ(HSR(L"E:\\x."), 0u);
+  EXPECT_EQ(HSR(L"E:\\y "), S) << "files change only through the un-hide command";
+
+  FindMod::UnHideFile(L"E:\\y ");
+  EXPECT_EQ(HSR(L"E:\\y "), 0u);
+  EXPECT_TRUE(FindMod::PathExists(L"E:\\y "));
 }
 
 TEST_F(FindHiddenTest, UnHideFileAndPathExists) {
