@@ -6,6 +6,7 @@
 #include "hidden/HiddenSearch.h"
 #include "ui/Pictures.h"
 #include "ui/btnMod.h"
+#include "win/FormSlot.h"
 #include "win/DragWindow.h"
 #include "win/Paint.h"
 #include "win/Twips.h"
@@ -15,9 +16,8 @@ using win::Px;
 
 namespace {
 
-// The one result window. A window that has been unloaded keeps its object until the next
-// search loads a new one, so that handlers still on the stack never outlive it.
-std::unique_ptr<frmResult> g_instance;
+// The one result window.
+win::FormSlot<frmResult> g_slot;
 
 // ImageList1, 1-based.
 constexpr int kClosePressed = 1, kCloseNormal = 2;
@@ -53,18 +53,16 @@ class SearchedRows : public HiddenSearch::ResultRows {
 
 }  // namespace
 
+// Every search loads a new window with an empty list.
 frmResult* frmResult::Load(frmMain& owner) {
-  if (g_instance) g_instance->Unload();
-  g_instance.reset(new frmResult(owner));
-  if (!g_instance->Create()) {
-    g_instance.reset();
-    return nullptr;
-  }
-  g_instance->Form_Load();
-  return g_instance.get();
+  if (frmResult* previous = g_slot.Current()) previous->Unload();
+  bool fresh = false;
+  frmResult* result = g_slot.Load(fresh, owner);
+  if (result) result->Form_Load();
+  return result;
 }
 
-frmResult* frmResult::Current() { return g_instance && g_instance->hwnd() ? g_instance.get() : nullptr; }
+frmResult* frmResult::Current() { return g_slot.Current(); }
 
 frmResult::frmResult(frmMain& owner) : owner_(owner) {}
 

@@ -8,6 +8,7 @@
 // hidden, then shows it (Show); Current() finds it while it is loaded.
 #include <windows.h>
 
+#include "win/FormSlot.h"
 #include "win/Decorations.h"
 #include "win/ListView.h"
 #include "win/PictureButton.h"
@@ -63,6 +64,7 @@ class frmResult : public win::Window {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  friend class win::FormSlot<frmResult>;
   explicit frmResult(frmMain& owner);
   bool Create();
   bool CreateControls();

@@ -6,6 +6,7 @@
 #include "MakerSettings.h"
 #include "ui/ButtonPictures.h"
 #include "ui/Pictures.h"
+#include "win/FormSlot.h"
 #include "win/DragWindow.h"
 #include "win/Handle.h"
 #include "win/Paint.h"
@@ -15,9 +16,8 @@ using win::Px;
 
 namespace {
 
-// The loaded window, or the object of the last one until the next load.
-std::unique_ptr<frmInfo>& Slot() {
-  static std::unique_ptr<frmInfo> slot;
+win::FormSlot<frmInfo>& Slot() {
+  static win::FormSlot<frmInfo> slot;
   return slot;
 }
 
@@ -46,21 +46,13 @@ bool StartProgramMinimized(const std::wstring& commandLine) {
 }
 
 frmInfo* frmInfo::Load(frmMain& owner) {
-  std::unique_ptr<frmInfo>& slot = Slot();
-  if (slot && slot->hwnd()) return slot.get();
-  slot.reset(new frmInfo(owner));
-  if (!slot->Create()) {
-    slot.reset();
-    return nullptr;
-  }
-  slot->Form_Load();
-  return slot.get();
+  bool fresh = false;
+  frmInfo* info = Slot().Load(fresh, owner);
+  if (fresh) info->Form_Load();
+  return info;
 }
 
-frmInfo* frmInfo::Current() {
-  frmInfo* info = Slot().get();
-  return info && info->hwnd() ? info : nullptr;
-}
+frmInfo* frmInfo::Current() { return Slot().Current(); }
 
 frmInfo::~frmInfo() { Destroy(); }
 

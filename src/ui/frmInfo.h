@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/frmMain.h"
+#include "win/FormSlot.h"
 #include "win/Decorations.h"
 #include "win/LinkArea.h"
 #include "win/OutlineShape.h"
@@ -55,6 +56,7 @@ class frmInfo : public win::Window {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  friend class win::FormSlot<frmInfo>;
   explicit frmInfo(frmMain& owner) : main_(owner) {}
   bool Create();
   void ShowPage(int korean, int english);

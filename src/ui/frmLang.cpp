@@ -5,6 +5,7 @@
 #include "app/OpenINIMod.h"
 #include "ui/ButtonPictures.h"
 #include "ui/Pictures.h"
+#include "win/FormSlot.h"
 #include "win/Paint.h"
 #include "win/Twips.h"
 
@@ -12,29 +13,19 @@ using win::Px;
 
 namespace {
 
-// The loaded window, or the object of the last one until the next load.
-std::unique_ptr<frmLang>& Slot() {
-  static std::unique_ptr<frmLang> slot;
+win::FormSlot<frmLang>& Slot() {
+  static win::FormSlot<frmLang> slot;
   return slot;
 }
 
 }  // namespace
 
 frmLang* frmLang::Load(frmMain& owner) {
-  std::unique_ptr<frmLang>& slot = Slot();
-  if (slot && slot->hwnd()) return slot.get();
-  slot.reset(new frmLang(owner));
-  if (!slot->Create()) {
-    slot.reset();
-    return nullptr;
-  }
-  return slot.get();
+  bool fresh = false;
+  return Slot().Load(fresh, owner);
 }
 
-frmLang* frmLang::Current() {
-  frmLang* lang = Slot().get();
-  return lang && lang->hwnd() ? lang : nullptr;
-}
+frmLang* frmLang::Current() { return Slot().Current(); }
 
 frmLang::~frmLang() { Destroy(); }
 

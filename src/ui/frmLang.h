@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "app/frmMain.h"
+#include "win/FormSlot.h"
 #include "win/Controls.h"
 #include "win/Decorations.h"
 #include "win/Frame.h"
@@ -46,6 +47,7 @@ class frmLang : public win::Window {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  friend class win::FormSlot<frmLang>;
   explicit frmLang(frmMain& owner) : main_(owner) {}
   bool Create();
   // Every row of the language table, in order, on the main window.
