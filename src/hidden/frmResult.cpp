@@ -120,12 +120,7 @@ void frmResult::Form_Load() {
 
 void frmResult::Show() {
   if (!hwnd_) return;
-  RECT owner, self;
-  GetWindowRect(owner_.hwnd(), &owner);
-  GetWindowRect(hwnd_, &self);
-  const int width = self.right - self.left, height = self.bottom - self.top;
-  SetWindowPos(hwnd_, HWND_TOP, owner.left + (owner.right - owner.left - width) / 2,
-               owner.top + (owner.bottom - owner.top - height) / 2, 0, 0, SWP_NOSIZE);
+  win::CentreOn(hwnd_, owner_.hwnd(), HWND_TOP);
   ShowWindow(hwnd_, SW_SHOW);
   UpdateWindow(hwnd_);
 }

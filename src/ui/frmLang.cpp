@@ -51,12 +51,7 @@ bool frmLang::Create() {
 }
 
 void frmLang::Show() {
-  RECT owner, self;
-  GetWindowRect(main_.hwnd(), &owner);
-  GetWindowRect(hwnd_, &self);
-  const int width = self.right - self.left, height = self.bottom - self.top;
-  SetWindowPos(hwnd_, nullptr, owner.left + (owner.right - owner.left - width) / 2,
-               owner.top + (owner.bottom - owner.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  win::CentreOn(hwnd_, main_.hwnd());
   ShowWindow(hwnd_, SW_SHOW);
 }
 

@@ -39,6 +39,16 @@ void Control::MoveTo(int left, int top, int width, int height) {
   if (hwnd_) SetWindowPos(hwnd_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void CentreOn(HWND window, HWND owner, HWND insertAfter) {
+  RECT outer, self;
+  GetWindowRect(owner, &outer);
+  GetWindowRect(window, &self);
+  const int width = self.right - self.left, height = self.bottom - self.top;
+  SetWindowPos(window, insertAfter, outer.left + (outer.right - outer.left - width) / 2,
+               outer.top + (outer.bottom - outer.top - height) / 2, 0, 0,
+               SWP_NOSIZE | (insertAfter ? 0 : SWP_NOZORDER));
+}
+
 Window::~Window() { Destroy(); }
 
 void Window::Destroy() {

@@ -28,6 +28,10 @@ class Control {
   HWND hwnd_ = nullptr;
 };
 
+// Moves a top-level window so that it stands centred on owner, keeping its size. With
+// insertAfter it also takes that place in the z-order (HWND_TOP), else its place stays.
+void CentreOn(HWND window, HWND owner, HWND insertAfter = nullptr);
+
 class Window : public Control {
  public:
   Window() = default;
