@@ -10,7 +10,7 @@ artifacts=${CORVANE_ARTIFACTS:-$(mktemp -d)}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/screenshot.sh"
 
 folder="$WINEPREFIX/drive_c/CorvaneShot"
 rm -rf "$folder" && mkdir -p "$folder" && cp "$exe" "$folder/Corvane.exe"
@@ -18,12 +18,7 @@ cd "$folder"
 wine 'C:\CorvaneShot\Corvane.exe' >/dev/null 2>&1 &
 program=$!
 
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Corvane™ 2\.0$' 2>/dev/null | head -1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no main window"
+window=$(find_window 'Corvane™ 2\.0') || fail "no main window"
 sleep 1  # let it paint
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 587 ] && [ "$HEIGHT" = 403 ] || fail "window is ${WIDTH}x${HEIGHT}"
@@ -35,28 +30,14 @@ import -window root "$work/root.png"
 convert "$work/root.png" -crop "587x403+$X+$Y" +repage "$artifacts/main-window.png"
 shot="$artifacts/main-window.png"
 
-# same REGION(WxH+X+Y of the window) PICTURE(file) [PICTURE-OFFSET]: no pixel differs.
-same() {
-  local region=$1 picture=$2 offset=${3:-}
-  convert "$shot" -crop "$region" +repage "$work/a.png"
-  if [ -n "$offset" ]; then
-    convert "$picture" -crop "${region%%+*}+$offset" +repage "$work/b.png"
-  else
-    convert "$picture" +repage "$work/b.png"
-  fi
-  local differ
-  differ=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)
-  [ "$differ" = 0 ] || fail "$region differs from $(basename "$picture") in $differ pixels"
-}
-
 # The background around the controls: the product picture and title, the maker's lines.
-same 118x114+6+6 "$pictures/background.bmp" 6+6
-same 574x30+6+366 "$pictures/background.bmp" 6+366
+same "$shot" 118x114+6+6 "$pictures/background.bmp" 6+6
+same "$shot" 574x30+6+366 "$pictures/background.bmp" 6+366
 # The tab buttons and the scan page's start button with their Korean normal pictures.
-same 142x77+126+39 "$pictures/scan_ko_normal.bmp"
-same 142x77+279+39 "$pictures/protect_ko_normal.bmp"
-same 142x77+432+39 "$pictures/hidden_ko_normal.bmp"
-same 116x51+240+303 "$pictures/scanstart_ko_normal.bmp"
+same "$shot" 142x77+126+39 "$pictures/scan_ko_normal.bmp"
+same "$shot" 142x77+279+39 "$pictures/protect_ko_normal.bmp"
+same "$shot" 142x77+432+39 "$pictures/hidden_ko_normal.bmp"
+same "$shot" 116x51+240+303 "$pictures/scanstart_ko_normal.bmp"
 # The outline of the window: grey, where the background is white.
 pixel=$(convert "$shot" -format '%[pixel:p{1,200}]' info:)
 case "$pixel" in *128,128,128*|*"gray(128)"*|*grey50*) ;; *) fail "outline pixel is $pixel" ;; esac

@@ -17,7 +17,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/screenshot.sh"
 
 folder="$WINEPREFIX/drive_c/CorvaneUiShot"
 rm -rf "$folder" && mkdir -p "$folder" && cp "$exe" "$folder/Corvane.exe"
@@ -26,15 +26,6 @@ cd "$folder"
 wine 'C:\CorvaneUiShot\Corvane.exe' >/dev/null 2>&1 &
 program=$!
 
-# find_window NAME: the visible window of that exact title.
-find_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.1
-  done
-  return 1
-}
 gone() {
   for _ in $(seq 50); do
     xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
@@ -46,19 +37,6 @@ gone() {
 shoot() {
   import -window root "$work/root.png"
   convert "$work/root.png" -crop "$2" +repage "$1"
-}
-# same SHOT REGION(WxH+X+Y within the shot) PICTURE [PICTURE-OFFSET]: no pixel differs.
-same() {
-  local shot=$1 region=$2 picture=$3 offset=${4:-}
-  convert "$shot" -crop "$region" +repage "$work/a.png"
-  if [ -n "$offset" ]; then
-    convert "$picture" -crop "${region%%+*}+$offset" +repage "$work/b.png"
-  else
-    convert "$picture" +repage "$work/b.png"
-  fi
-  local differ
-  differ=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)
-  [ "$differ" = 0 ] || fail "$(basename "$shot") $region differs from $(basename "$picture") in $differ pixels"
 }
 
 main=$(find_window 'Corvane™ 2\.0') || fail "no main window"
