@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "win/Entry.h"
 #include "win/Handle.h"
 #include "win/Text.h"
 
@@ -98,7 +99,12 @@ bool FindHidden(const std::wstring& folder, const std::wstring& stopName, const 
   return WalkLevel(start, stopName, hooks) == LevelEnd::StopNameMet;
 }
 
-void UnHideFile(const std::wstring& path) { SetFileAttributesW(Literal(path).c_str(), FILE_ATTRIBUTE_NORMAL); }
+// Through a handle to the entry itself: a link or junction loses its own attributes, and the
+// file or folder it leads to keeps its own.
+void UnHideFile(const std::wstring& path) {
+  win::Entry entry = win::Entry::Open(Literal(path), FILE_WRITE_ATTRIBUTES);
+  if (entry) entry.SetAttributes(FILE_ATTRIBUTE_NORMAL);
+}
 
 bool PathExists(const std::wstring& path) {
   WIN32_FILE_ATTRIBUTE_DATA data;

@@ -35,7 +35,9 @@ struct WalkHooks {
 // but std::bad_alloc and what the hooks throw; the open directory search is closed either way.
 bool FindHidden(const std::wstring& folder, const std::wstring& stopName, const WalkHooks& hooks = {});
 
-// Clears read-only, hidden, system and archive of path. Failures are ignored.
+// Clears read-only, hidden, system and archive of path, the entry itself: a link's own
+// attributes, never those of what it leads to (where a link cannot be opened as itself, it is
+// left as it is). Failures are ignored.
 void UnHideFile(const std::wstring& path);
 
 // True when path names an existing file or folder.

@@ -4,12 +4,18 @@
 
 #include <vector>
 
+#include "win/Entry.h"
 #include "win/Handle.h"
 
 namespace Protection {
 namespace {
 
 bool IsFolder(const WIN32_FIND_DATAW& data) { return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
+
+constexpr DWORD kBlocking = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+// The attributes that can be given back to a file.
+constexpr DWORD kSettable = kBlocking | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_OFFLINE |
+                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 bool IsDotEntry(const WIN32_FIND_DATAW& data) {
   const std::wstring name = data.cFileName;
@@ -45,15 +51,15 @@ void DeleteMatchingFiles(const std::wstring& folder, const std::wstring& pattern
     } while (FindNextFileW(find.get(), &data));
   }
 
-  constexpr DWORD kBlocking = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
   for (const std::wstring& name : names) {
-    const std::wstring path = folder + L"\\" + name;
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kBlocking)) {
-      const DWORD cleared = attributes & ~kBlocking;
-      SetFileAttributesW(path.c_str(), cleared ? cleared : FILE_ATTRIBUTE_NORMAL);
-    }
-    DeleteFileW(path.c_str());  // a file in use or refused is left; the rest go on
+    // Attributes and deletion go through one handle to the entry itself: a link in the folder
+    // is removed, never the file it leads to.
+    win::Entry file = win::Entry::Open(folder + L"\\" + name, DELETE | FILE_WRITE_ATTRIBUTES);
+    if (!file || file.IsFolder()) continue;
+    const DWORD attributes = file.Attributes() & kSettable;
+    if (attributes & kBlocking) file.SetAttributes(attributes & ~kBlocking);
+    // A file in use or refused is left, with the attributes it had; the rest go on.
+    if (!file.MarkForDeletion() && (attributes & kBlocking)) file.SetAttributes(attributes);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Directory searches and pattern deletion for paths that may pass through the device
-// namespace ("\\.\E:\autorun.inf\lpt7.*"), where a plain path would name a device.
+// Directory searches and pattern deletion for literal paths ("\\?\E:\autorun.inf\lpt7.*"),
+// where a plain path would name a device or drop a trailing dot or blank.
 #include <string>
 
 namespace Protection {
@@ -15,9 +15,11 @@ enum class SearchResult {
 // and system attributes. A folder counts only when includeFolders is true.
 SearchResult SearchEntry(const std::wstring& path, bool includeFolders);
 
-// Deletes every file (never a folder) in folder whose name matches the wildcard pattern.
-// A matching file's read-only, hidden and system attributes are cleared first, and a file
-// that still cannot be deleted is passed over: the others are deleted all the same.
+// Deletes every file (never a folder) in folder whose name matches the wildcard pattern,
+// whatever the name. A matching file's read-only, hidden and system attributes are cleared
+// first; a file that still cannot be deleted gets them back and is passed over: the others are
+// deleted all the same. A link is removed itself, never what it leads to; one that cannot be
+// opened as itself stays.
 void DeleteMatchingFiles(const std::wstring& folder, const std::wstring& pattern);
 
 }  // namespace Protection

@@ -2,7 +2,23 @@
 
 #include <windows.h>
 
+#include "win/Entry.h"
+#include "win/EntryPath.h"
+
 namespace FolderGuard {
+namespace {
+
+// The DACL goes onto the entry itself. A link, junction or mount point is left alone: its
+// access rights would protect nothing, and through it the rights of its target must not change.
+void SetDacl(const std::wstring& path, SECURITY_DESCRIPTOR& descriptor) {
+  const std::wstring full = win::FullEntryPath(path);
+  if (full.empty()) return;
+  const win::Entry entry = win::Entry::Open(win::Verbatim(full), READ_CONTROL | WRITE_DAC);
+  if (!entry || entry.IsLink()) return;
+  SetKernelObjectSecurity(entry.get(), DACL_SECURITY_INFORMATION, &descriptor);
+}
+
+}  // namespace
 
 void LockFolder(const std::wstring& path) {
   SECURITY_DESCRIPTOR descriptor;
@@ -11,14 +27,14 @@ void LockFolder(const std::wstring& path) {
   ACL emptyAcl;  // the header alone: room for no entry
   InitializeAcl(&emptyAcl, sizeof emptyAcl, ACL_REVISION);
   SetSecurityDescriptorDacl(&descriptor, TRUE, &emptyAcl, TRUE);
-  SetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, &descriptor);
+  SetDacl(path, descriptor);
 }
 
 void UnlockFolder(const std::wstring& path) {
   SECURITY_DESCRIPTOR descriptor;
   InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION);
   SetSecurityDescriptorDacl(&descriptor, TRUE, nullptr, TRUE);
-  SetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, &descriptor);
+  SetDacl(path, descriptor);
 }
 
 }  // namespace FolderGuard

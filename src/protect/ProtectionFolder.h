@@ -5,10 +5,13 @@
 // autorun.inf can be written in that root.
 //
 // A plain path whose last part is a device name ("E:\autorun.inf\lpt7.x") addresses the
-// device LPT7, not a file. So every search, creation, attribute change and deletion inside
-// the folder goes through the device path ("\\.\E:\autorun.inf\..."), which hands the rest
-// of the path to the file system unchanged; only the lock, the unlock and IsProtected use
-// the plain path.
+// device LPT7, not a file, and a plain path drops a name's trailing dots and blanks. So every
+// search, creation, attribute change and deletion of the folder and inside it goes through the
+// literal path ("\\?\E:\autorun.inf\..."), which hands every name to the file system as
+// written; only the lock, the unlock and IsProtected take the plain path.
+//
+// A link, junction or mount point named autorun.inf is never locked, unlocked, emptied or
+// written through: the steps act on the entry itself, never on what a link leads to.
 //
 // None of these routines reports anything: each step runs whether or not the step before it
 // succeeded, and a failing step (access denied, a write-protected medium, a volume without
@@ -18,19 +21,21 @@
 
 namespace Protection {
 
-// "E:\autorun.inf" and "\\.\E:\autorun.inf" for a drive root such as "E:\".
+// "E:\autorun.inf" and "\\?\E:\autorun.inf" for a drive root such as "E:\".
 std::wstring PlainFolderPath(const std::wstring& root);
-std::wstring DeviceFolderPath(const std::wstring& root);
+std::wstring LiteralFolderPath(const std::wstring& root);
 
 // The marker names, in the order they are created.
 const std::array<std::wstring, 3>& MarkerNames();
 
 // Drive number n = 1..26 names the drive with letter 64 + n.
 // Plants the folder when nothing named autorun.inf is in the root; in every case ends by
-// locking whatever carries that name.
+// locking whatever carries that name. A link of that name is first removed itself (the folder
+// is then planted); when it cannot be removed on its own, the drive is left unchanged.
 void ProtectDrive(int driveNo);
-// Unlocks the entry named autorun.inf and, when there is one, deletes the files in it,
-// clears its attributes and removes it (a folder that still holds a subfolder stays).
+// Unlocks the entry named autorun.inf and, when there is one, deletes every file in it
+// (whatever its name), clears its attributes and removes it (a folder that still holds a
+// subfolder stays). A link of that name is only removed itself, or left when it cannot be.
 void UnProtectDrive(int driveNo);
 // ProtectDrive when protecting is chosen, UnProtectDrive otherwise.
 void SetDriveProtection(int driveNo, bool protect);

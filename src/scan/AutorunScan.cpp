@@ -20,6 +20,9 @@ struct AutorunState {
 
 void AppendRow(SuspectList& list, const std::wstring& path) { list.Append(path, FileSizeText(path), true); }
 
+// A NUL ends a name, as it does for the system's ANSI calls: "a.exe\0zz" is a.exe.
+std::wstring NameBeforeNul(const std::wstring& text) { return text.substr(0, text.find(L'\0')); }
+
 // The text between the first "=" and the second "=" (or the end of the field).
 std::wstring ValueOf(const std::wstring& field) {
   const size_t first = field.find(L'=');
@@ -46,10 +49,10 @@ bool IsLaunchHost(const std::wstring& word) {
 void ProcessField(const std::wstring& root, const std::wstring& field, AutorunState& state, SuspectList& list) {
   const std::wstring value = ValueOf(field);
   if (FindsFile(root + value)) {
-    state.directFile = root + value;
+    state.directFile = NameBeforeNul(root + value);
     return;
   }
-  const std::wstring candidate = ArgumentCandidate(value);
+  const std::wstring candidate = NameBeforeNul(ArgumentCandidate(value));
   if (candidate.empty() || state.argumentFound) return;
   if (FindsFile(root + candidate) && !IsLaunchHost(candidate)) {
     AppendRow(list, root + candidate);

@@ -3,6 +3,9 @@
 #include <windows.h>
 #include <wincrypt.h>
 
+#include "scan/FileQueries.h"
+#include "win/Entry.h"
+#include "win/EntryPath.h"
 #include "win/Handle.h"
 
 namespace CheckMod {
@@ -24,8 +27,9 @@ HashError RaiseSystemError(DWORD code) {
 // Length of a plain file; false for folders and for anything that cannot be asked.
 bool FileLength(const std::wstring& path, long long& length) {
   WIN32_FILE_ATTRIBUTE_DATA data;
-  if (path.empty() || path.find(L'\0') != std::wstring::npos) return false;
-  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return false;
+  const std::wstring entry = scan::EntryPath(path);
+  if (entry.empty()) return false;
+  if (!GetFileAttributesExW(win::Verbatim(entry).c_str(), GetFileExInfoStandard, &data)) return false;
   if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return false;
   length = static_cast<long long>((static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
   return true;
@@ -40,11 +44,11 @@ int HashFile(const std::wstring& path, int blockSize, std::vector<unsigned char>
     return 0;
   }
   // Read only, and let others keep reading, writing or deleting: the executable of a running
-  // program must be readable.
-  win::FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                   nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  // program must be readable. The entry itself is read: a link is not followed to another file.
+  const std::wstring entry = scan::EntryPath(path);
+  const win::Entry file = entry.empty() ? win::Entry() : win::Entry::Open(win::Verbatim(entry), GENERIC_READ);
   if (!file) {
-    error = RaiseSystemError(GetLastError());
+    error = RaiseSystemError(entry.empty() ? ERROR_INVALID_NAME : GetLastError());
     return 0;
   }
   LARGE_INTEGER size;

@@ -5,16 +5,23 @@
 #include "scan/FileQueries.h"
 #include "scan/Mod.h"
 #include "scan/ScanTexts.h"
+#include "win/Entry.h"
+#include "win/EntryPath.h"
 #include "win/MessageBox.h"
 
 namespace scan {
 
 bool HealFile(const std::wstring& path, const MessageYield& yield) {
-  if (path.empty() || path.find(L'\0') != std::wstring::npos) return false;
-  Mod::KillProcessByPath(path, yield);
-  if (!SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL)) return false;
-  // The device namespace reaches names that the plain form reserves (lpt7.x, trailing dots).
-  if (!DeleteFileW((L"\\\\.\\" + path).c_str())) return false;
+  const std::wstring entryPath = EntryPath(path);
+  if (entryPath.empty()) return false;
+  Mod::KillProcessByPath(entryPath, yield);
+  // One handle to the entry itself carries both changes: neither can reach the file that a
+  // link leads to, and no other file can take the entry's place between them.
+  win::Entry entry = win::Entry::Open(win::Verbatim(entryPath), DELETE | FILE_WRITE_ATTRIBUTES);
+  if (!entry || !entry.SetAttributes(FILE_ATTRIBUTE_NORMAL)) return false;
+  // Only files are deleted: a folder row keeps its folder, with its attributes cleared.
+  if (entry.IsFolder() || !entry.MarkForDeletion()) return false;
+  entry.Close();  // the deletion happens here
   return !FindsFile(path);
 }
 

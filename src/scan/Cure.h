@@ -13,9 +13,11 @@ namespace scan {
 // in hand, with no further box or status.
 void HealStart(ScanHost& host);
 
-// Terminates the file's processes, clears its attributes and deletes it through "\\.\" + path.
-// True when a files-only search for path then finds nothing. The first failing step ends it
-// with false.
+// Cures the one entry that path names on its own drive (see FileQueries.h): terminates the
+// processes running it, clears its attributes and deletes it. A link is cleared and deleted
+// itself, never the file it leads to; where the system cannot open a link as itself, the link
+// is left as it is. A folder has its attributes cleared but is not deleted. True when a
+// files-only search for path then finds nothing. The first failing step ends it with false.
 bool HealFile(const std::wstring& path, const MessageYield& yield);
 
 }  // namespace scan

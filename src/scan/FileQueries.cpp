@@ -2,24 +2,29 @@
 
 #include <windows.h>
 
+#include "win/EntryPath.h"
 #include "win/Handle.h"
 
 namespace scan {
 namespace {
 
-// A NUL would cut the name short in the system call, which would then act on another name.
-bool IsUsableName(const std::wstring& path) { return !path.empty() && path.find(L'\0') == std::wstring::npos; }
-
 bool HasWildcards(const std::wstring& path) { return path.find_first_of(L"*?") != std::wstring::npos; }
 
 }  // namespace
 
+std::wstring EntryPath(const std::wstring& path) {
+  std::wstring full = win::FullEntryPath(path);
+  if (full.empty() || full == win::RootOf(full)) return {};
+  if (full.back() == L'\\') full.pop_back();  // "E:\sub\" is the folder E:\sub
+  return full;
+}
+
 bool FindsFile(const std::wstring& pattern) {
-  if (!IsUsableName(pattern)) return false;
-  std::wstring search = pattern;
+  std::wstring search = win::FullEntryPath(pattern);
+  if (search.empty()) return false;
   if (search.back() == L'\\') search += L'*';
   WIN32_FIND_DATAW data;
-  win::FindHandle find(FindFirstFileW(search.c_str(), &data));
+  win::FindHandle find(FindFirstFileW(win::Verbatim(search).c_str(), &data));
   if (!find) return false;
   do {
     if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return true;
@@ -28,14 +33,16 @@ bool FindsFile(const std::wstring& pattern) {
 }
 
 bool PathExists(const std::wstring& path) {
-  if (!IsUsableName(path) || HasWildcards(path)) return false;
-  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  const std::wstring full = EntryPath(path);
+  if (full.empty() || HasWildcards(full)) return false;
+  return GetFileAttributesW(win::Verbatim(full).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 std::wstring FileSizeText(const std::wstring& path) {
-  if (!IsUsableName(path) || HasWildcards(path)) return {};
+  const std::wstring full = EntryPath(path);
+  if (full.empty() || HasWildcards(full)) return {};
   WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return {};
+  if (!GetFileAttributesExW(win::Verbatim(full).c_str(), GetFileExInfoStandard, &data)) return {};
   if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return {};
   const unsigned long long length =
       (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
