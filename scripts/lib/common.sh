@@ -44,7 +44,7 @@ wine_env() {  # wine_env PREFIX
 
 # make_prefix PREFIX DRIVES_DIR: a prefix with only C: and these drives, each a folder of
 # DRIVES_DIR: D: fixed, E: and G: removable, F: removable without a medium (its folder is
-# missing), H: CD-ROM, N: network.
+# missing), H: CD-ROM, N: network; and the network share \\corvane\share (folder share/).
 make_prefix() {
   local prefix=$1 drives=$2
   wine_env "$prefix"
@@ -109,8 +109,10 @@ winepath_of() { printf 'C:\\%s' "$(basename "$1")"; cp -f "$1" "$WINEPREFIX/driv
 map_drives() {
   local prefix=$1 drives=$2 dev="$1/dosdevices"
   rm -f "$dev/z:"  # maps / (the whole machine)
-  mkdir -p "$drives"/{d,e,g,h,n}
+  mkdir -p "$drives"/{d,e,g,h,n,share}
   rm -rf "$drives/f-no-medium"
+  mkdir -p "$dev/unc/corvane"  # Wine's unc folder: \\server\share
+  ln -sfn "$drives/share" "$dev/unc/corvane/share"
   local pair letter folder
   for pair in d:d e:e g:g h:h n:n f:f-no-medium; do
     letter=${pair%%:*} folder=${pair#*:}

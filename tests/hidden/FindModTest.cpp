@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "FolderLink.h"
+#include "Links.h"
 #include "TestDrives.h"
 #include "win/Handle.h"
 
@@ -177,8 +177,8 @@ class FolderLinkTest : public FindHiddenTest {
     testdrives::EmptyDrive(testdrives::kRemovable2);
   }
   static void RemoveLinks() {
-    folderlink::Remove(L"E:\\Loop\\up");
-    folderlink::Remove(L"E:\\Loop\\away");
+    links::Remove(L"E:\\Loop\\up");
+    links::Remove(L"E:\\Loop\\away");
   }
 };
 
@@ -187,7 +187,7 @@ TEST_F(FolderLinkTest, LinksAreListedButNeverEntered) {
   MakeFile(L"E:\\Loop\\h", {}, H);
   MakeFolder(L"G:\\Hid", H);
   MakeFile(L"G:\\Hid\\far", {}, H);
-  if (!folderlink::Make(L"E:\\Loop\\up", L"E:\\") || !folderlink::Make(L"E:\\Loop\\away", L"G:\\Hid")) {
+  if (!links::Make(L"E:\\Loop\\up", L"E:\\") || !links::Make(L"E:\\Loop\\away", L"G:\\Hid")) {
     GTEST_SKIP() << "folder links cannot be made here";
   }
   ASSERT_TRUE(SetFileAttributesW(L"E:\\Loop\\away", H));  // (Wine keeps it on the target)

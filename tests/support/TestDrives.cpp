@@ -3,9 +3,12 @@
 #include <aclapi.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
+#include "Links.h"
 #include "win/Handle.h"
+#include "win/Text.h"
 
 namespace testdrives {
 
@@ -48,11 +51,14 @@ void RemoveTree(const std::wstring& folder) {  // folder in \\?\ form, no final 
 }
 }  // namespace
 
-void EmptyDrive(wchar_t letter) {
-  std::wstring root = Verbatim(Root(letter));
-  root.pop_back();
-  RemoveTree(root);
-  ASSERT_TRUE(ListFolder(Root(letter)).empty()) << "drive " << static_cast<char>(letter) << ": not emptied";
+void EmptyDrive(wchar_t letter) { EmptyFolder(Root(letter)); }
+
+void EmptyFolder(const std::wstring& folder) {
+  links::RemoveAllUnder(folder);
+  std::wstring path = Verbatim(folder);
+  if (path.back() == L'\\') path.pop_back();
+  RemoveTree(path);
+  ASSERT_TRUE(ListFolder(folder).empty()) << win::Narrow(folder, CP_UTF8) << " not emptied";
 }
 
 void EmptyTestDrives() {
@@ -108,6 +114,38 @@ std::string ReadBytes(const std::wstring& path) {
   DWORD read = 0;
   while (ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
   return bytes;
+}
+
+void PrintTo(const EntryState& state, std::ostream* out) {
+  if (!state.exists) {
+    *out << "{missing}";
+    return;
+  }
+  char attributes[16];
+  std::snprintf(attributes, sizeof attributes, "0x%lx", state.attributes);
+  *out << "{attributes " << attributes << ", " << state.bytes.size() << " bytes \"" << state.bytes.substr(0, 40) << "\"}";
+}
+
+EntryState StateOf(const std::wstring& path) {
+  EntryState state;
+  state.attributes = Attributes(path);
+  state.exists = state.attributes != INVALID_FILE_ATTRIBUTES;
+  if (state.exists && !(state.attributes & FILE_ATTRIBUTE_DIRECTORY)) state.bytes = ReadBytes(path);
+  return state;
+}
+
+std::vector<std::pair<std::wstring, EntryState>> TreeState(const std::wstring& folder) {
+  std::vector<std::pair<std::wstring, EntryState>> tree{{L"", StateOf(folder)}};
+  for (const std::wstring& name : ListFolder(folder)) {
+    const std::wstring path = folder + (folder.back() == L'\\' ? L"" : L"\\") + name;
+    const EntryState state = StateOf(path);
+    if (state.exists && (state.attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      for (auto& [inner, innerState] : TreeState(path)) tree.push_back({name + (inner.empty() ? L"" : L"\\" + inner), innerState});
+    } else {
+      tree.push_back({name, state});
+    }
+  }
+  return tree;
 }
 
 std::wstring ArtifactsFolder() {

@@ -3,6 +3,7 @@
 // through the Windows calls themselves.
 #include <windows.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,17 @@ inline constexpr wchar_t kCdrom = L'H';         // CD-ROM
 inline constexpr wchar_t kNetwork = L'N';       // network
 inline constexpr wchar_t kTestDrives[] = {kFixed, kRemovable, kRemovable2};
 
+// A network share of the prefix, a folder beside the drives' (Wine's unc device folder).
+inline constexpr wchar_t kShare[] = L"\\\\corvane\\share\\";
+
 std::wstring Root(wchar_t letter);  // "E:\"
 
 // Deletes everything in the drive's root, whatever its attributes, locks or device names.
+// Links are removed themselves, never what they lead to.
 void EmptyDrive(wchar_t letter);
 void EmptyTestDrives();
+// The same for a folder anywhere (the share, a folder of C:), which itself stays.
+void EmptyFolder(const std::wstring& folder);
 
 // Creates a file with these bytes and then sets its attributes (0 leaves them normal).
 void MakeFile(const std::wstring& path, const std::string& bytes = {}, DWORD attributes = 0);
@@ -32,6 +39,21 @@ DWORD Attributes(const std::wstring& path);  // INVALID_FILE_ATTRIBUTES when mis
 bool Exists(const std::wstring& path);
 std::vector<std::wstring> ListFolder(const std::wstring& folder);  // names, without . and ..
 std::string ReadBytes(const std::wstring& path);
+
+// What a file or folder is, read without changing it: whether it is there, its attributes and
+// (for a file) its bytes. Equal states mean the entry was left alone.
+struct EntryState {
+  bool exists = false;
+  DWORD attributes = 0;
+  std::string bytes;
+  bool operator==(const EntryState& other) const {
+    return exists == other.exists && attributes == other.attributes && bytes == other.bytes;
+  }
+};
+void PrintTo(const EntryState& state, std::ostream* out);
+EntryState StateOf(const std::wstring& path);
+// Every entry under folder (names relative to it) with its state, the folder's own included as "".
+std::vector<std::pair<std::wstring, EntryState>> TreeState(const std::wstring& folder);
 
 // Where tests leave screenshots and other artefacts (a folder of the build tree).
 std::wstring ArtifactsFolder();
