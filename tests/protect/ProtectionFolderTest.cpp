@@ -118,9 +118,27 @@ TEST_F(ProtectionFolderTest, RemovalGoesPastAFileThatCannotBeDeleted) {
 
     Protection::UnProtectDrive(driveNo);
     EXPECT_EQ(SortedNames(folder), std::vector<std::wstring>{L"b.txt"});
+    EXPECT_EQ(testdrives::Attributes(folder + L"\\b.txt") & FILE_ATTRIBUTE_HIDDEN,
+              static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN))
+        << "a file that stays keeps its attributes";
   }
   Protection::UnProtectDrive(driveNo);  // a later removal finishes the job
   EXPECT_FALSE(testdrives::Exists(folder));
+}
+
+// A plain or device path drops a final dot or blank, so "x." and "y " would stay behind.
+TEST_F(ProtectionFolderTest, RemovalDeletesNamesEndingInADotOrABlank) {
+  Protection::ProtectDrive(driveNo);
+  FolderGuard::UnlockFolder(folder);
+  testdrives::MakeFile(folder + L"\\x.", "x", kReadOnlyHiddenSystem);
+  testdrives::MakeFile(folder + L"\\y ", "y", FILE_ATTRIBUTE_HIDDEN);
+  testdrives::MakeFile(folder + L"\\lpt7.z. .", "z");
+  FolderGuard::LockFolder(folder);
+
+  Protection::UnProtectDrive(driveNo);
+
+  EXPECT_FALSE(testdrives::Exists(folder));
+  EXPECT_FALSE(Protection::IsProtected(root));
 }
 
 TEST_F(ProtectionFolderTest, AFileNamedAutorunInfIsOnlyLockedAndUnlocked) {
