@@ -55,15 +55,34 @@ bool SameFile(HANDLE handle, const std::wstring& path) {
          a.nFileIndexLow == b.nFileIndexLow;
 }
 
+// For a drive letter made with subst ("E:" standing for "C:\work"), the same path through the
+// folder the letter stands for, which is how the system names an open file; otherwise empty.
+std::wstring WithoutSubst(const std::wstring& verbatimPath) {
+  const std::wstring prefix = L"\\\\?\\";
+  if (verbatimPath.size() < prefix.size() + 2 || verbatimPath.compare(0, prefix.size(), prefix) != 0 ||
+      verbatimPath[prefix.size() + 1] != L':')
+    return {};
+  const std::wstring drive = verbatimPath.substr(prefix.size(), 2);
+  wchar_t target[MAX_PATH * 2] = {};
+  if (!QueryDosDeviceW(drive.c_str(), target, MAX_PATH * 2)) return {};
+  const std::wstring dosTarget = target;
+  if (dosTarget.compare(0, 4, L"\\??\\") != 0) return {};
+  std::wstring folder = dosTarget.substr(4);
+  if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
+  return prefix + folder + verbatimPath.substr(prefix.size() + 2);
+}
+
 // Whether the handle stands for the entry that path names, and not for a file that a link
 // led to. The system's own name for the handle is compared, letter case aside; a short (8.3)
-// name in path is first written out long.
+// name in path is first written out long, and a subst drive letter replaced by its folder.
 bool IsEntryNamed(HANDLE handle, const std::wstring& path) {
   const std::wstring final = FinalPath(handle);
   if (final.empty()) return false;
   if (EqualsIgnoreCase(final, path)) return true;
   const std::wstring longPath = LongPath(path);
   if (!longPath.empty() && EqualsIgnoreCase(final, longPath)) return true;
+  const std::wstring substPath = WithoutSubst(longPath.empty() ? path : longPath);
+  if (!substPath.empty() && EqualsIgnoreCase(final, substPath)) return true;
   // Wine gives "x." back as "x". That answer is the entry's own unless "x" is the very same
   // file: then "x." is a link to its neighbour.
   const std::wstring trimmed = WithoutTrailingDots(path);
