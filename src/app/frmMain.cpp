@@ -30,6 +30,31 @@ void AddSeparator(win::Decorations& decorations, int x, int top, int bottom) {
   decorations.AddLine({Px(x), Px(top)}, {Px(x), Px(bottom)}, kSeparator);
 }
 
+// The show command that this fixed-size window follows at start: minimized stays minimized,
+// without activation stays so; any other, maximized included, shows it as it is.
+// SW_SHOWDEFAULT stands for what the starter put into the startup information.
+int StartShowCommand(int requested) {
+  if (requested == SW_SHOWDEFAULT) {
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    requested = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWNORMAL;
+  }
+  switch (requested) {
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+      return requested;
+    case SW_FORCEMINIMIZE:
+      return SW_SHOWMINNOACTIVE;
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOWNA:
+      return SW_SHOWNOACTIVATE;
+    default:
+      return SW_SHOWNORMAL;
+  }
+}
+
 }  // namespace
 
 frmMain::frmMain() : readLanguage(OpenINIMod::ReadLanguage) {}
@@ -239,7 +264,10 @@ void frmMain::ShowCentred(int showCommand) {
   const int width = r.right - r.left, height = r.bottom - r.top;
   SetWindowPos(hwnd_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
                0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  ShowWindow(hwnd_, showCommand);
+  ShowWindow(hwnd_, StartShowCommand(showCommand));
+  // The system may still put the starter's command in place of a program's first one (a
+  // shortcut set to "Maximized"); the window has one size, so it goes back to it.
+  if (IsZoomed(hwnd_)) ShowWindow(hwnd_, SW_SHOWNORMAL);
   UpdateWindow(hwnd_);
 }
 
