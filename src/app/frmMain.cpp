@@ -30,6 +30,16 @@ void AddSeparator(win::Decorations& decorations, int x, int top, int bottom) {
   decorations.AddLine({Px(x), Px(top)}, {Px(x), Px(bottom)}, kSeparator);
 }
 
+// A control's place in its container, in the container's client pixels. The design gives
+// places from the container's outer corner, so a border (OptionFrame's) is taken off.
+POINT PlaceIn(HWND container, int left, int top) {
+  RECT outer;
+  GetWindowRect(container, &outer);
+  POINT client = {0, 0};
+  ClientToScreen(container, &client);
+  return {Px(left) - (client.x - outer.left), Px(top) - (client.y - outer.top)};
+}
+
 // The show command that this fixed-size window follows at start: minimized stays minimized,
 // without activation stays so; any other, maximized included, shows it as it is.
 // SW_SHOWDEFAULT stands for what the starter put into the startup information.
@@ -88,29 +98,35 @@ bool frmMain::CreateControls() {
   bool ok = true;
   auto button = [&](MainButton id, HWND parent, int left, int top, int width, int height, void (frmMain::*click)()) {
     const NormalPicture& look = NormalPictureOf(id);
-    ok = Button(id).Create(parent, Px(left), Px(top), Px(width), Px(height), pictures::Get(look.list, look.korean),
+    const POINT at = PlaceIn(parent, left, top);
+    ok = Button(id).Create(parent, at.x, at.y, Px(width), Px(height), pictures::Get(look.list, look.korean),
                            look.lettering.korean) && ok;
     RouteButton(id, click);
   };
   auto image = [&](win::Image& control, int number, HWND parent, int left, int top, int width, int height) {
     const NormalPicture& look = TitlePictureOf(number);
-    ok = control.Create(parent, Px(left), Px(top), Px(width), Px(height), pictures::Get(look.list, look.korean),
+    const POINT at = PlaceIn(parent, left, top);
+    ok = control.Create(parent, at.x, at.y, Px(width), Px(height), pictures::Get(look.list, look.korean),
                         look.lettering.korean) && ok;
   };
   auto frame = [&](win::Frame& control, HWND parent, int left, int top, int width, int height, bool border,
                    bool visible) {
-    ok = control.Create(parent, Px(left), Px(top), Px(width), Px(height), border, visible) && ok;
+    const POINT at = PlaceIn(parent, left, top);
+    ok = control.Create(parent, at.x, at.y, Px(width), Px(height), border, visible) && ok;
   };
   auto list = [&](win::ListView& control, HWND parent, int left, int top, int width, int height, bool checkBoxes) {
-    ok = control.Create(parent, Px(left), Px(top), Px(width), Px(height), checkBoxes) && ok;
+    const POINT at = PlaceIn(parent, left, top);
+    ok = control.Create(parent, at.x, at.y, Px(width), Px(height), checkBoxes) && ok;
   };
   auto label = [&](win::Label& control, HWND parent, int left, int top, int width, int height, const wchar_t* text,
                    bool autoSize) {
-    ok = control.Create(parent, Px(left), Px(top), Px(width), Px(height), text, autoSize) && ok;
+    const POINT at = PlaceIn(parent, left, top);
+    ok = control.Create(parent, at.x, at.y, Px(width), Px(height), text, autoSize) && ok;
   };
   auto option = [&](win::OptionButton& control, HWND parent, int left, int top, int width, int height,
                     const wchar_t* text, bool first) {
-    ok = control.Create(parent, Px(left), Px(top), Px(width), Px(height), text, first, first) && ok;
+    const POINT at = PlaceIn(parent, left, top);
+    ok = control.Create(parent, at.x, at.y, Px(width), Px(height), text, first, first) && ok;
   };
 
   // The title row and the tabs.
