@@ -68,12 +68,8 @@ for f in "$DIR"/*.bmp; do
     fi
   fi
   if [[ $name == page_* ]] && ((w > BOX_CLEAR_FROM)); then
-    colours=$("$IM" "$f" -crop "$((w - BOX_CLEAR_FROM))x${h}+$BOX_CLEAR_FROM+0" +repage -unique-colors \
-      -format '%w %[pixel:p{0,0}]' info:)
-    case $colours in
-      "1 white" | "1 srgb(255,255,255)") ;;
-      *) fail "$name.bmp: drawing from x $BOX_CLEAR_FROM on, under the About window's page-button box" ;;
-    esac
+    white=$("$IM" "$f" -crop "$((w - BOX_CLEAR_FROM))x${h}+$BOX_CLEAR_FROM+0" +repage -format '%[fx:minima == 1]' info:)
+    [ "$white" = 1 ] || fail "$name.bmp: drawing from x $BOX_CLEAR_FROM on, under the About window's page-button box"
   fi
 done
 

@@ -92,8 +92,8 @@ pixel=$(convert "$shot" -format '%[pixel:p{372,50}]' info:)
 case "$pixel" in *196,196,196*|*"gray(196)"*|*grey77*) ;; *) fail "box pixel is $pixel" ;; esac
 # Inside the box, between its left line and the page buttons, the page draws nothing: its
 # heading rule and its text stop short of the box.
-colours=$(convert "$shot" -crop 8x44+373+28 +repage -unique-colors -format '%w %[pixel:p{0,0}]' info:)
-case "$colours" in "1 white" | "1 srgb(255,255,255)") ;; *) fail "the licence page draws under the box: $colours" ;; esac
+white=$(convert "$shot" -crop 8x44+373+28 +repage -format '%[fx:minima == 1]' info:)
+[ "$white" = 1 ] || fail "the licence page draws under the box"
 
 # The close box closes it, and the main window answers again: the language window opens.
 xdotool mousemove $((AX + 432)) $((AY + 12)) click 1
