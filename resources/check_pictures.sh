@@ -64,7 +64,11 @@ for f in "$DIR"/*.bmp; do
     if ((w - 2 * inset - 2 * corner < 1 || h - 2 * inset - 2 * corner < 1)); then
       fail "$name.bmp (${w}x${h}) is too small for its ring"
     elif [ "$(ring "$f" "$w" "$h" "$inset" "$corner")" != 1 ]; then
-      fail "$name.bmp: lettering reaches $inset px from its edge or frame (${w}x${h})"
+      if ((inset == 0)); then
+        fail "$name.bmp: lettering touches the picture's edge (${w}x${h})"
+      else
+        fail "$name.bmp: lettering comes within $inset px of the edge, into the frame (${w}x${h})"
+      fi
     fi
   fi
   if [[ $name == page_* ]] && ((w > BOX_CLEAR_FROM)); then
