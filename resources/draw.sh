@@ -6,6 +6,7 @@
 #   resources/pictures/*.bmp   24-bit bitmaps for pictures.rc
 #   resources/corvane.ico      the program icon, nine images
 #   resources/contact-sheet.png every picture with its name, for review
+# Then check_pictures.sh checks the pictures; draw.sh fails when they do not pass.
 set -euo pipefail
 export LC_ALL=C.UTF-8 MAGICK_THREAD_LIMIT=1 SOURCE_DATE_EPOCH=0
 
@@ -59,20 +60,22 @@ line() {
   "$IM" -size $((x + 40))x64 xc:none "${args[@]}" -trim +repage "$out"
 }
 
-# fitted OUT MAXW MAXH SEGMENT... : like line, with every size lowered step by step (at most
-# FIT_STEPS steps, 6 unless set) until the lettering fits MAXW x MAXH.
+# fitted OUT MAXW MAXH SEGMENT... : like line, with every size lowered step by step until
+# the lettering fits MAXW x MAXH: FIT_STEP points a step (1 unless set), FIT_DROP points at
+# most (6 unless set).
 fitted() {
   local out=$1 maxw=$2 maxh=$3; shift 3
-  local segs=("$@") step w h i font size colour text
-  for ((step = 0; step <= ${FIT_STEPS:-6}; step++)); do
+  local segs=("$@") step=${FIT_STEP:-1} drop=0 w h i font size colour text
+  while awk -v d="$drop" -v m="${FIT_DROP:-6}" 'BEGIN { exit !(d <= m) }'; do
     local now=()
     for i in "${!segs[@]}"; do
       IFS='|' read -r font size colour text <<<"${segs[$i]}"
-      now+=("$font|$((size - step))|$colour|$text")
+      now+=("$font|$(awk -v s="$size" -v d="$drop" 'BEGIN { printf "%g", s - d }')|$colour|$text")
     done
     line "$out" "${now[@]}"
     read -r w h < <("$IM" "$out" -format '%w %h\n' info:)
     if ((w <= maxw && h <= maxh)); then return; fi
+    drop=$(awk -v d="$drop" -v s="$step" 'BEGIN { printf "%g", d + s }')
   done
   echo "draw.sh: lettering does not fit ${maxw}x${maxh}: ${segs[*]}" >&2
   exit 1
@@ -85,6 +88,11 @@ save() {
     "BMP3:$OUT/$name.bmp"
 }
 
+# The lettering of a text picture keeps one white pixel on every side: what reaches the
+# edge looks cut off on the screen (check_pictures.sh holds every picture to it). Its size
+# is lowered in quarter points, so that it stays as large as the picture allows.
+TEXT_STEP=0.25
+
 # lettering NAME W H DY PNG : a white WxH picture with the lettering PNG centred, DY lower.
 lettering() {
   local name=$1 w=$2 h=$3 dy=$4 png=$5
@@ -95,17 +103,18 @@ lettering() {
 # pictures of a text button, NAME_normal and NAME_hover.
 text_button() {
   local name=$1 w=$2 h=$3 font=$4 size=$5 text=$6
-  fitted "$TMP/$name-n.png" "$w" "$h" "$font|$size|$INK|$text"
-  fitted "$TMP/$name-h.png" "$w" "$h" "$font|$size|$HOVER|$text"
+  FIT_STEP=$TEXT_STEP fitted "$TMP/$name-n.png" $((w - 2)) $((h - 2)) "$font|$size|$INK|$text"
+  FIT_STEP=$TEXT_STEP fitted "$TMP/$name-h.png" $((w - 2)) $((h - 2)) "$font|$size|$HOVER|$text"
   lettering "${name}_normal" "$w" "$h" 0 "$TMP/$name-n.png"
   lettering "${name}_hover" "$w" "$h" 0 "$TMP/$name-h.png"
 }
 
-# title NAME W H SEGMENT... : a title line on white, at the left, centred in height.
+# title NAME W H SEGMENT... : a title line on white, one pixel from the left, centred in
+# height.
 title() {
   local name=$1 w=$2 h=$3; shift 3
-  fitted "$TMP/$name.png" "$w" "$h" "$@"
-  save "$name" -size "${w}x${h}" xc:white "$TMP/$name.png" -gravity west -composite
+  FIT_STEP=$TEXT_STEP fitted "$TMP/$name.png" $((w - 2)) $((h - 2)) "$@"
+  save "$name" -size "${w}x${h}" xc:white "$TMP/$name.png" -gravity west -geometry +1+0 -composite
 }
 
 # ---------------------------------------------------------------- page buttons (142 x 77)
@@ -196,10 +205,10 @@ title title_hidden_en 102 12 "$BOLD|12|$TITLE|Scan Hidden Files."
 title title_result_en 133 11 "$BOLD|12|$TITLE|Hidden Files Scan Result"
 title title_drivetype_ko 153 12 "$BOLD|12|$TITLE|'드라이브 보호' 적용 대상 선택"
 title title_drivetype_en 98 12 "$BOLD|12|$TITLE|Select Drive Type"
-title note_hidden_ko 240 10 "$REGULAR|10|#404040|★ 이동식 디스크(Removable Disk)의 숨김파일을 찾습니다."
-title note_hidden_en 216 10 "$REGULAR|10|#404040|★ To scan Hidden-Files in your Removable Disk."
+title note_hidden_ko 240 10 "$BOLD|10|#404040|★ 이동식 디스크(Removable Disk)의 숨김파일을 찾습니다."
+title note_hidden_en 216 10 "$BOLD|10|#404040|★ To scan Hidden-Files in your Removable Disk."
 title lang_title 117 14 "$BOLD|13|$TITLE|Interface Language"
-fitted "$TMP/loading.png" 50 13 "$REGULAR|12|$INK|Loading.."
+FIT_STEP=$TEXT_STEP fitted "$TMP/loading.png" 48 11 "$REGULAR|12|$INK|Loading.."
 lettering loading 50 13 0 "$TMP/loading.png"
 
 # ---------------------------------------------------------------- the icon
@@ -258,7 +267,7 @@ about_page() {  # about_page LANG DESCRIPTION HEADING
   # link area: the whole address when it fits, else the host alone.
   local shown
   for shown in "$WEB_ADDRESS" "${WEB_ADDRESS#*://}" "$WEB_HOST"; do
-    if (FIT_STEPS=1 fitted "$p-blog.png" 155 11 "$REGULAR|12|$INK|Blog] " "$REGULAR|12|$LINK|$shown") 2>/dev/null; then
+    if (FIT_DROP=1 fitted "$p-blog.png" 155 11 "$REGULAR|12|$INK|Blog] " "$REGULAR|12|$LINK|$shown") 2>/dev/null; then
       break
     fi
   done
@@ -284,24 +293,30 @@ rsvg-convert -w 40 -h 40 "$HERE/icon.svg" -o "$TMP/icon-raw-40.png"
 about_page ko "- Autorun 바이러스를 치료하고 예방합니다." "제작자 정보"
 about_page en "- Protect your Drive from Autorun-Virus." "Developer Info."
 
-# licence_page LANG W H HEADING TERM1..TERM5 : the five terms, numbered, wrapped to the page.
+# The About window's box around its page buttons stands above the page picture from page
+# x 357 on (the box at 372 px in the window, the page at 15 px); a licence page is wider
+# than that, so its own drawing ends at LICENCE_RIGHT, a few pixels short of the box.
+LICENCE_RIGHT=350
+
+# licence_page LANG W H HEADING TERM1..TERM5 : the five terms, numbered, wrapped to the page
+# left of the box.
 licence_page() {
-  local lang=$1 w=$2 h=$3 heading=$4 p=$TMP/licence-$1 i
+  local lang=$1 w=$2 h=$3 heading=$4 p=$TMP/licence-$1 right=$LICENCE_RIGHT i
   shift 4
   fitted "$p-head.png" 200 14 "$BOLD|13|$TITLE|$heading"
   PIECES="$p-head.png 6 5"
   local y=30 term
   for i in 1 2 3 4 5; do
     line "$p-n$i.png" "$REGULAR|11|$INK|$i."
-    "$IM" -background none -size $((w - 34))x -font "$REGULAR" -pointsize 11 -fill "$INK" \
+    "$IM" -background none -size $((right + 1 - 24))x -font "$REGULAR" -pointsize 11 -fill "$INK" \
       -interline-spacing -1 caption:"${!i//%/%%}" -trim +repage "$p-$i.png"
     PIECES+=$'\n'"$p-n$i.png 10 $((y + 1))"$'\n'"$p-$i.png 24 $y"
     y=$((y + $("$IM" "$p-$i.png" -format %h info:) + 8))
   done
-  fitted "$p-rights.png" $((w - 12)) 11 "$REGULAR|10|#8a8a8a|$RIGHTS"
+  fitted "$p-rights.png" $((right + 1 - 6)) 11 "$REGULAR|10|#8a8a8a|$RIGHTS"
   if ((y > h - 20)); then echo "draw.sh: the licence terms overflow $lang" >&2; exit 1; fi
   PIECES+=$'\n'"$p-rights.png 6 $((h - 15))"
-  page "page_licence_$lang" "$w" "$h" -stroke '#dcdcdc' -draw "line 6,23 $((w - 7)),23" -stroke none
+  page "page_licence_$lang" "$w" "$h" -stroke '#dcdcdc' -draw "line 6,23 $right,23" -stroke none
 }
 
 licence_page ko 370 191 "사용권 안내" \
@@ -357,4 +372,6 @@ if [ "$(printf '%s\n' "${SHEET[@]}" | sort)" != "$(ls "$OUT")" ]; then
   echo "draw.sh: the contact sheet does not show every picture once" >&2
   exit 1
 fi
+# No lettering may touch its picture's edge, nor reach under the About window's box.
+bash "$HERE/check_pictures.sh" "$OUT"
 echo "draw.sh: ${#SHEET[@]} pictures, corvane.ico and contact-sheet.png written"

@@ -4,8 +4,12 @@
 
 namespace SingleInstance {
 
-// Takes the session's mutex into held. False when another instance of the program holds it;
-// true otherwise (also when the mutex could not be made at all: the program then runs).
+// The session's mutex.
+extern const wchar_t kMutexName[];
+
+// Takes the session's mutex into held. False when another instance of the program holds it,
+// also one with higher rights whose mutex this one may not open; true otherwise (also when
+// the mutex could not be made at all: the program then runs).
 bool Claim(win::Handle& held);
 
 }  // namespace SingleInstance

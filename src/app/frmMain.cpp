@@ -30,6 +30,41 @@ void AddSeparator(win::Decorations& decorations, int x, int top, int bottom) {
   decorations.AddLine({Px(x), Px(top)}, {Px(x), Px(bottom)}, kSeparator);
 }
 
+// A control's place in its container, in the container's client pixels. The design gives
+// places from the container's outer corner, so a border (OptionFrame's) is taken off.
+POINT PlaceIn(HWND container, int left, int top) {
+  RECT outer;
+  GetWindowRect(container, &outer);
+  POINT client = {0, 0};
+  ClientToScreen(container, &client);
+  return {Px(left) - (client.x - outer.left), Px(top) - (client.y - outer.top)};
+}
+
+// The show command that this fixed-size window follows at start: minimized stays minimized,
+// without activation stays so; any other, maximized included, shows it as it is.
+// SW_SHOWDEFAULT stands for what the starter put into the startup information.
+int StartShowCommand(int requested) {
+  if (requested == SW_SHOWDEFAULT) {
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    requested = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWNORMAL;
+  }
+  switch (requested) {
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+      return requested;
+    case SW_FORCEMINIMIZE:
+      return SW_SHOWMINNOACTIVE;
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOWNA:
+      return SW_SHOWNOACTIVATE;
+    default:
+      return SW_SHOWNORMAL;
+  }
+}
+
 }  // namespace
 
 frmMain::frmMain() : readLanguage(OpenINIMod::ReadLanguage) {}
@@ -63,29 +98,35 @@ bool frmMain::CreateControls() {
   bool ok = true;
   auto button = [&](MainButton id, HWND parent, int left, int top, int width, int height, void (frmMain::*click)()) {
     const NormalPicture& look = NormalPictureOf(id);
-    ok = Button(id).Create(parent, Px(left), Px(top), Px(width), Px(height), pictures::Get(look.list, look.korean),
+    const POINT at = PlaceIn(parent, left, top);
+    ok = Button(id).Create(parent, at.x, at.y, Px(width), Px(height), pictures::Get(look.list, look.korean),
                            look.lettering.korean) && ok;
     RouteButton(id, click);
   };
   auto image = [&](win::Image& control, int number, HWND parent, int left, int top, int width, int height) {
     const NormalPicture& look = TitlePictureOf(number);
-    ok = control.Create(parent, Px(left), Px(top), Px(width), Px(height), pictures::Get(look.list, look.korean),
+    const POINT at = PlaceIn(parent, left, top);
+    ok = control.Create(parent, at.x, at.y, Px(width), Px(height), pictures::Get(look.list, look.korean),
                         look.lettering.korean) && ok;
   };
   auto frame = [&](win::Frame& control, HWND parent, int left, int top, int width, int height, bool border,
                    bool visible) {
-    ok = control.Create(parent, Px(left), Px(top), Px(width), Px(height), border, visible) && ok;
+    const POINT at = PlaceIn(parent, left, top);
+    ok = control.Create(parent, at.x, at.y, Px(width), Px(height), border, visible) && ok;
   };
   auto list = [&](win::ListView& control, HWND parent, int left, int top, int width, int height, bool checkBoxes) {
-    ok = control.Create(parent, Px(left), Px(top), Px(width), Px(height), checkBoxes) && ok;
+    const POINT at = PlaceIn(parent, left, top);
+    ok = control.Create(parent, at.x, at.y, Px(width), Px(height), checkBoxes) && ok;
   };
   auto label = [&](win::Label& control, HWND parent, int left, int top, int width, int height, const wchar_t* text,
                    bool autoSize) {
-    ok = control.Create(parent, Px(left), Px(top), Px(width), Px(height), text, autoSize) && ok;
+    const POINT at = PlaceIn(parent, left, top);
+    ok = control.Create(parent, at.x, at.y, Px(width), Px(height), text, autoSize) && ok;
   };
   auto option = [&](win::OptionButton& control, HWND parent, int left, int top, int width, int height,
                     const wchar_t* text, bool first) {
-    ok = control.Create(parent, Px(left), Px(top), Px(width), Px(height), text, first, first) && ok;
+    const POINT at = PlaceIn(parent, left, top);
+    ok = control.Create(parent, at.x, at.y, Px(width), Px(height), text, first, first) && ok;
   };
 
   // The title row and the tabs.
@@ -239,7 +280,10 @@ void frmMain::ShowCentred(int showCommand) {
   const int width = r.right - r.left, height = r.bottom - r.top;
   SetWindowPos(hwnd_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
                0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  ShowWindow(hwnd_, showCommand);
+  ShowWindow(hwnd_, StartShowCommand(showCommand));
+  // The system may still put the starter's command in place of a program's first one (a
+  // shortcut set to "Maximized"); the window has one size, so it goes back to it.
+  if (IsZoomed(hwnd_)) ShowWindow(hwnd_, SW_SHOWNORMAL);
   UpdateWindow(hwnd_);
 }
 

@@ -56,7 +56,9 @@ class frmMain : public win::Window {
   // trap. After an error it shows the start-up error box and returns false; the caller then
   // ends the program without showing the window and without writing anything.
   bool Form_Load();
-  // Shows the window at the centre of the screen.
+  // Shows the window at the centre of the screen, at its one size, with the show command of
+  // the start (wWinMain's): a minimized start stays minimized; any other, maximized included,
+  // shows the window normally.
   void ShowCentred(int showCommand);
   // Where Form_Load reads the stored language (OpenINIMod::ReadLanguage; tests replace it).
   std::function<std::wstring()> readLanguage;

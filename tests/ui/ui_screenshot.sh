@@ -90,6 +90,10 @@ same "$shot" 357x192+15+15 "$pictures/page_licence_en.bmp" 0+0
 same "$shot" 35x11+381+33 "$pictures/about_normal.bmp"
 pixel=$(convert "$shot" -format '%[pixel:p{372,50}]' info:)
 case "$pixel" in *196,196,196*|*"gray(196)"*|*grey77*) ;; *) fail "box pixel is $pixel" ;; esac
+# Inside the box, between its left line and the page buttons, the page draws nothing: its
+# heading rule and its text stop short of the box.
+white=$(convert "$shot" -crop 8x44+373+28 +repage -format '%[fx:minima == 1]' info:)
+[ "$white" = 1 ] || fail "the licence page draws under the box"
 
 # The close box closes it, and the main window answers again: the language window opens.
 xdotool mousemove $((AX + 432)) $((AY + 12)) click 1
