@@ -60,7 +60,9 @@ TEST_F(HiddenLinkTest, UnHidingAHiddenLinkLeavesWhatItLeadsToAlone) {
       MakeFile(c.target, "target", c.attributes);
     }
     if (!links::Make(c.link, c.target)) GTEST_SKIP() << "links cannot be made here";
-    if (!testplatform::RunningUnderWine()) ASSERT_TRUE(SetFileAttributesW(c.link.c_str(), kHidden));
+    if (!testplatform::RunningUnderWine()) {
+      ASSERT_TRUE(SetFileAttributesW(c.link.c_str(), kHidden));
+    }
     const auto before = testdrives::TreeState(c.target);
 
     FindMod::HiddenCount = 0;

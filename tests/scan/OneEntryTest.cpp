@@ -175,7 +175,9 @@ TEST_F(OneEntryTest, ListsAndCuresOnlyTheEntryOnTheDrive) {
     for (std::size_t i = 0; i < c.rows.size(); ++i) {
       EXPECT_EQ(Text(host.memory.rows[i].path), Text(c.rows[i].path));
       const std::wstring size = c.rows[i].size == kAutorunSize ? std::to_wstring(c.autorun.size()) : c.rows[i].size;
-      if (size != L"?") EXPECT_EQ(host.memory.rows[i].size, size) << Text(c.rows[i].path);
+      if (size != L"?") {
+        EXPECT_EQ(host.memory.rows[i].size, size) << Text(c.rows[i].path);
+      }
       EXPECT_TRUE(host.memory.rows[i].checked);
     }
 
@@ -186,7 +188,9 @@ TEST_F(OneEntryTest, ListsAndCuresOnlyTheEntryOnTheDrive) {
     for (const auto& [path, state] : before) {
       bool cured = false;
       for (const std::wstring& gone : c.cured) cured = cured || win::EqualsIgnoreCase(gone, path);
-      if (!cured) EXPECT_EQ(testdrives::StateOf(path), state) << Text(path) << " left alone";
+      if (!cured) {
+        EXPECT_EQ(testdrives::StateOf(path), state) << Text(path) << " left alone";
+      }
     }
     for (const Link& link : c.links) {
       if (testplatform::RunningUnderWine()) {
