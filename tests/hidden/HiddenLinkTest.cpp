@@ -19,7 +19,7 @@ using testdrives::MakeFile;
 using testdrives::MakeFolder;
 
 constexpr DWORD kHidden = FILE_ATTRIBUTE_HIDDEN, kHiddenSystem = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-const std::wstring kOutside = L"C:\\corvane-outside";
+const std::wstring kOutside = testdrives::kOutside;
 
 struct LinkCase {
   const char* name;
@@ -43,8 +43,7 @@ class HiddenLinkTest : public ::testing::Test {
   static void EmptyAll() {
     testdrives::EmptyDrive(testdrives::kRemovable);
     testdrives::EmptyDrive(testdrives::kFixed);
-    if (!testdrives::Exists(kOutside)) MakeFolder(kOutside);
-    testdrives::EmptyFolder(kOutside);
+    testdrives::EmptyOutside();
   }
 };
 

@@ -22,7 +22,7 @@ using testdrives::MakeFile;
 using testdrives::MakeFolder;
 
 constexpr DWORD kHiddenSystem = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-const std::wstring kOutside = L"C:\\corvane-outside";
+const std::wstring kOutside = testdrives::kOutside;
 constexpr wchar_t kDrive = testdrives::kRemovable;
 
 // Everything the protection could change: the tree with its bytes and attributes, and the
@@ -69,8 +69,7 @@ class LinkedAutorunInfTest : public ::testing::Test {
   static void EmptyAll() {
     testdrives::EmptyDrive(kDrive);
     testdrives::EmptyDrive(testdrives::kFixed);
-    if (!testdrives::Exists(kOutside)) MakeFolder(kOutside);
-    testdrives::EmptyFolder(kOutside);
+    testdrives::EmptyOutside();
   }
 
   const std::wstring root = testdrives::Root(kDrive);

@@ -24,7 +24,7 @@ using testdrives::MakeFile;
 using testdrives::MakeFolder;
 
 constexpr DWORD kReadOnlyHidden = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN;
-const std::wstring kOutside = L"C:\\corvane-outside";  // a folder of the system drive
+const std::wstring kOutside = testdrives::kOutside;
 
 struct File {
   std::wstring path;  // a name ending in "\" is a folder
@@ -148,8 +148,7 @@ class OneEntryTest : public ::testing::Test {
   static void EmptyAll() {
     testdrives::EmptyTestDrives();
     testdrives::EmptyFolder(testdrives::kShare);
-    if (!testdrives::Exists(kOutside)) MakeFolder(kOutside);
-    testdrives::EmptyFolder(kOutside);
+    testdrives::EmptyOutside();
   }
 
   MessageBoxRecorder boxes;

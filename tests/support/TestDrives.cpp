@@ -126,6 +126,11 @@ void PrintTo(const EntryState& state, std::ostream* out) {
   *out << "{attributes " << attributes << ", " << state.bytes.size() << " bytes \"" << state.bytes.substr(0, 40) << "\"}";
 }
 
+void EmptyOutside() {
+  if (!Exists(kOutside)) MakeFolder(kOutside);
+  EmptyFolder(kOutside);
+}
+
 EntryState StateOf(const std::wstring& path) {
   EntryState state;
   state.attributes = Attributes(path);

@@ -19,6 +19,8 @@ inline constexpr wchar_t kTestDrives[] = {kFixed, kRemovable, kRemovable2};
 
 // A network share of the prefix, a folder beside the drives' (Wine's unc device folder).
 inline constexpr wchar_t kShare[] = L"\\\\corvane\\share\\";
+// A folder of the system drive, off every test drive: what must stay as it is.
+inline constexpr wchar_t kOutside[] = L"C:\\corvane-outside";
 
 std::wstring Root(wchar_t letter);  // "E:\"
 
@@ -28,6 +30,8 @@ void EmptyDrive(wchar_t letter);
 void EmptyTestDrives();
 // The same for a folder anywhere (the share, a folder of C:), which itself stays.
 void EmptyFolder(const std::wstring& folder);
+// Makes kOutside when it is missing, and empties it.
+void EmptyOutside();
 
 // Creates a file with these bytes and then sets its attributes (0 leaves them normal).
 void MakeFile(const std::wstring& path, const std::string& bytes = {}, DWORD attributes = 0);
