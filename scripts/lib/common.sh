@@ -5,7 +5,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 BUILD="$ROOT/build"
 
 PACKAGES=(cmake make g++-mingw-w64-x86-64 googletest wine wine64 fonts-wine xvfb xauth
-          fonts-nanum locales imagemagick xdotool)
+          fonts-nanum locales imagemagick xdotool
+          g++ clang libclang-rt-14-dev)  # the field reader's native check and fuzzer
 
 log() { printf '== %s\n' "$*" >&2; }
 
