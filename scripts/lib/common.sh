@@ -6,7 +6,8 @@ BUILD="$ROOT/build"
 
 PACKAGES=(cmake make g++-mingw-w64-x86-64 googletest wine wine64 fonts-wine xvfb xauth
           fonts-nanum locales imagemagick xdotool
-          g++ clang libclang-rt-14-dev)  # the field reader's native check and fuzzer
+          # The field reader's native check and fuzzer (llvm: names functions in their reports).
+          g++ clang libclang-rt-14-dev llvm)
 
 log() { printf '== %s\n' "$*" >&2; }
 
