@@ -26,16 +26,16 @@ run_native_check() {
 }
 
 # A short fuzzing run: every seed once as it is (the long ones reach the 32,767-unit cap),
-# then inputs of up to 8 KiB (two reader buffers) grown from them, with a fixed seed so that
-# every machine tries the same inputs. New inputs go to a folder of build/native/ emptied
-# first; the seeds in the checkout stay as they are. A failing input is left in build/native/.
+# then a fixed number of inputs of up to 8 KiB (two reader buffers) grown from them, 15-25 s.
+# New inputs go to a folder of build/native/ emptied first; the seeds in the checkout stay as
+# they are. A failing input is left in build/native/.
 run_fuzz_smoke() {
   local runs=${1:-30000} corpus="$NATIVE/smoke-corpus" output="$NATIVE/fuzz-smoke.log"
   log "fuzzing the field reader: the seeds, then $runs inputs"
   rm -rf "$corpus"
   mkdir -p "$corpus"
   if ! { "$NATIVE/autorun-reader-fuzz" -artifact_prefix="$NATIVE/" "$FUZZ_SEEDS"/* &&
-         "$NATIVE/autorun-reader-fuzz" -runs="$runs" -seed=1 -max_len=8192 -timeout=10 \
+         "$NATIVE/autorun-reader-fuzz" -runs="$runs" -max_len=8192 -timeout=10 \
            -artifact_prefix="$NATIVE/" "$corpus" "$FUZZ_SEEDS"; } >"$output" 2>&1; then
     tail -n 60 "$output" >&2
     log "the fuzzer failed (whole output: $output)"
