@@ -5,7 +5,9 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 BUILD="$ROOT/build"
 
 PACKAGES=(cmake make g++-mingw-w64-x86-64 googletest wine wine64 fonts-wine xvfb xauth
-          fonts-nanum locales imagemagick xdotool)
+          fonts-nanum locales imagemagick xdotool
+          # The field reader's native check and fuzzer (llvm: names functions in their reports).
+          g++ clang libclang-rt-14-dev llvm)
 
 log() { printf '== %s\n' "$*" >&2; }
 

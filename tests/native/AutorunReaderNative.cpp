@@ -1,8 +1,8 @@
-// The autorun.inf field reader built natively, without Windows, as a fuzzing harness would.
-// It is not part of the CMake build (the program and its tests are Windows programs):
-//   g++ -std=c++17 -Wall -Wextra -Werror -Isrc src/scan/AutorunReader.cpp
-//       tests/native/AutorunReaderNative.cpp -o /tmp/autorun_reader && /tmp/autorun_reader
-// With a file argument it prints the fields of that file (bytes read as Latin-1).
+// The autorun.inf field reader built natively, without Windows, beside its fuzzer
+// (AutorunReaderFuzz.cpp). Not part of the CMake build, whose programs are all Windows programs:
+// scripts/test builds it into build/native/ with g++, ASan and UBSan, and runs it.
+// With a file argument it prints the fields of that file (bytes read as Latin-1), for example
+// a failing input the fuzzer left: build/native/autorun-reader-check build/native/crash-...
 #include <cstdio>
 #include <fstream>
 #include <iterator>
