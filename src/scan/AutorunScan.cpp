@@ -7,6 +7,7 @@
 #include "scan/Mod.h"
 #include "scan/ScanTexts.h"
 #include "win/MessageBox.h"
+#include "win/PacedYield.h"
 #include "win/Text.h"
 
 namespace scan {
@@ -87,14 +88,19 @@ bool ScanDrive(const std::wstring& root, ScanHost& host) {
 
   AutorunState state;
   {
-    AutorunFile file(autorunPath);
+    // The window's messages run every 15 ms or so, between fields and inside a long field alike:
+    // a turn of the message loop before every field would cost more than the field itself.
+    win::PacedYield yield([&host] { return host.YieldMessages(); });
+    AutorunFile file(autorunPath, [&yield] { return yield(); });
     autorun::FieldReader reader(file, DecodeAnsi);
     while (!reader.AtEnd()) {
-      if (!host.YieldMessages()) return false;
+      if (!yield()) return false;
       const std::wstring field = reader.ReadField();
+      if (yield.Stopped()) return false;  // cut short inside a read: the window is closing
       if (!field.empty() && field[0] == L';') continue;  // a comment
       if (field.find(L'=') != std::wstring::npos) ProcessField(root, field, state, host.List());
     }
+    if (yield.Stopped()) return false;  // the end-of-file test's read was cut short
   }
   if (!state.directFile.empty() && state.directFile != root && PathExists(state.directFile))
     AppendRow(host.List(), state.directFile);

@@ -24,8 +24,10 @@ bool ScanAutorun(ScanHost& host);
 void BackClick(ScanHost& host);
 
 // The rows one drive root adds, in order (argument file, direct file, its autorun.inf).
-// False when the host's YieldMessages asked to stop before the file was read to its end; then the
-// end steps (direct file, autorun.inf row) are left out.
+// The host's YieldMessages runs at once when the file is first read, then whenever 15 ms have
+// passed, between fields and between the blocks of one long field. False when it asked to stop
+// before the file was read to its end; then the field in hand and the end steps (direct file,
+// autorun.inf row) are left out.
 bool ScanDrive(const std::wstring& root, ScanHost& host);
 
 }  // namespace scan
