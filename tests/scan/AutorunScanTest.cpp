@@ -218,17 +218,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return info.param.english ? "English" : "Korean"; });
 
 TEST_F(AutorunScanTest, ClosingWindowStopsTheScanWithoutBoxOrPageChange) {
-  // The messages run when the file is first read, then every 15 ms or so: the window closes at
-  // the second turn, inside the 1 GiB field that follows the first two lines.
+  // The messages run every 15 ms or so: the window closes at the first turn after the first
+  // row, inside the 1 GiB field that follows the first two lines.
   testdrives::MakeLongFile(L"E:\\autorun.inf", "open=run a.exe\r\nicon=b.exe\r\nlabel=c", 1LL << 30);
   MakeFile(L"E:\\a.exe", "a");
   MakeFile(L"E:\\b.exe", "b");
   MakeFile(L"G:\\autorun.inf", "");
   FakeScanHost host(true);
-  host.closeAfterYields = 1;
+  host.closeAtRows = 1;
   scan::ScanStart(host);
 
-  EXPECT_EQ(host.yields, 2);
   // The argument file came while reading; the direct file and the autorun.inf itself never do.
   EXPECT_EQ(host.memory.rows, (std::vector<SuspectRow>{{L"E:\\a.exe", L"1", true}}));
   EXPECT_TRUE(boxes.shown().empty());
