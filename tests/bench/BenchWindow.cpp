@@ -44,6 +44,13 @@ BenchWindow::~BenchWindow() {
 
 Prober::Prober(HWND window, int closeAfterMs) : window_(window), closeAfterMs_(closeAfterMs) {
   thread_ = std::thread([this] { Run(); });
+  if (closeAfterMs_ >= 0) closer_ = std::thread([this] { Close(); });
+}
+
+void Prober::Close() {
+  Sleep(static_cast<DWORD>(closeAfterMs_));
+  closePosted_ = Clock::now();
+  PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
 Prober::~Prober() { Stop(); }
@@ -55,6 +62,7 @@ void Prober::Stop() {
     Sleep(1);
   }
   if (thread_.joinable()) thread_.join();
+  if (closer_.joinable()) closer_.join();
 }
 
 void Prober::Run() {
@@ -62,13 +70,7 @@ void Prober::Run() {
     std::atomic<bool>& done;
     ~Done() { done = true; }
   } done{done_};
-  const Clock::time_point start = Clock::now();
   while (!stop_) {
-    if (closeAfterMs_ >= 0 && MsBetween(start, Clock::now()) >= closeAfterMs_) {
-      closePosted_ = Clock::now();
-      PostMessageW(window_, WM_CLOSE, 0, 0);
-      return;
-    }
     const Clock::time_point asked = Clock::now();
     DWORD_PTR result = 0;
     const bool answered = SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result) != 0;

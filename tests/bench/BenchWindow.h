@@ -45,8 +45,9 @@ class BenchWindow {
 
 class Prober {
  public:
-  // Asks window for an answer (WM_NULL) every 5 ms; after closeAfterMs, when it is >= 0,
-  // posts WM_CLOSE and stops. Stop() ends it otherwise.
+  // Asks window for an answer (WM_NULL) every 5 ms until Stop(); when closeAfterMs is >= 0,
+  // another thread posts WM_CLOSE to it that many ms after the start, as a user's close would
+  // come, whether or not the window is answering then.
   Prober(HWND window, int closeAfterMs = -1);
   ~Prober();
   // Ends the asking and waits for the thread, handling the window's messages meanwhile (the
@@ -59,6 +60,7 @@ class Prober {
 
  private:
   void Run();
+  void Close();
 
   HWND window_;
   int closeAfterMs_;
@@ -68,6 +70,7 @@ class Prober {
   int answers_ = 0;
   Clock::time_point closePosted_;
   std::thread thread_;
+  std::thread closer_;
 };
 
 }  // namespace bench
