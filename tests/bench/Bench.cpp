@@ -224,7 +224,8 @@ int ScanRuns(int runs, int closeAfterMs) {
   for (int run = 0; run < runs; ++run) {
     BenchWindow window;
     window.main.MouseBtn = win::MouseLeft;
-    Prober prober(window.main.hwnd(), closeAfterMs);
+    // A close lands anywhere between two turns of the message loop: each run shifts it a little.
+    Prober prober(window.main.hwnd(), closeAfterMs < 0 ? -1 : closeAfterMs + 3 * run);
     const Clock::time_point start = Clock::now();
     window.main.ScanStartBtn_Click();
     const Clock::time_point ended = Clock::now();
