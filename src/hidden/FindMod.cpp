@@ -35,15 +35,11 @@ void Append(const std::wstring& path) {
   ++HiddenCount;
 }
 
-// A directory match for path itself that finds a file (not a folder), whatever its attributes.
-bool MatchesFile(const std::wstring& path) {
-  WIN32_FIND_DATAW data;
-  win::FindHandle match(FindFirstFileW(Literal(path).c_str(), &data));
-  return match && !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
+// One attribute read per entry: it tells a folder from a file, and it skips an entry deleted
+// since the directory search listed it. (An exact-name directory search to confirm that a file
+// is a file costs twenty times as much under Wine and says nothing more.)
 void Examine(const std::wstring& full, const std::wstring& name, const WalkHooks& hooks) {
-  if (!FitsPathLimit(full) || !PathExists(full)) return;
+  if (!FitsPathLimit(full)) return;
   const DWORD attributes = GetFileAttributesW(Literal(full).c_str());
   // Gone or unreadable since the directory search saw it: nothing to report about it.
   if (attributes == INVALID_FILE_ATTRIBUTES) return;
@@ -55,7 +51,7 @@ void Examine(const std::wstring& full, const std::wstring& name, const WalkHooks
     Append(full);
     UnHideFile(full);
   } else {
-    if (MatchesFile(full) && hooks.showPath) hooks.showPath(full);
+    if (hooks.showPath) hooks.showPath(full);
     if (attributes & kHiddenOrSystem) Append(full);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "hidden/FindMod.h"
 #include "win/MessageBox.h"
+#include "win/PacedYield.h"
 
 namespace HiddenSearch {
 
@@ -31,6 +32,26 @@ void ShowError(const SearchHost& host) {
                       kWarning);
 }
 
+// The walk's progress: the path last reported, written to the status line when asked.
+class StatusLine {
+ public:
+  explicit StatusLine(SearchHost& host) : host_(host) {}
+  void Report(const std::wstring& path) {
+    path_ = path;
+    pending_ = true;
+  }
+  void Show() {
+    if (!pending_) return;
+    pending_ = false;
+    host_.SetStatus(path_);
+  }
+
+ private:
+  SearchHost& host_;
+  std::wstring path_;
+  bool pending_ = false;
+};
+
 // The steps that may fail; false (or an exception) means the error box.
 bool RunSearch(SearchHost& host) {
   const std::optional<std::wstring> drive = host.SelectedDrive();
@@ -42,15 +63,26 @@ bool RunSearch(SearchHost& host) {
 
   FindMod::HiddenCount = 0;
   FindMod::HiddenList.clear();
-  bool closing = false;
+  // The walk reports every file and yields after every entry; the status line and the window's
+  // messages catch up every 15 ms or so instead (a label repaint and a turn of the message loop
+  // cost more than an entry). The last path reported is on the status line whenever the window
+  // can repaint, and when the walk ends.
+  StatusLine status(host);
+  win::PacedYield yield([&host, &status] {
+    status.Show();
+    return host.YieldToMessageLoop();
+  });
   FindMod::WalkHooks hooks;
-  hooks.showPath = [&host](const std::wstring& path) { host.SetStatus(path); };
-  hooks.yield = [&host, &closing] {
-    closing = !host.YieldToMessageLoop();
-    return !closing;
-  };
-  FindMod::FindHidden(*drive, L"*", hooks);
-  if (closing) return true;  // the window is going away: nothing more to show
+  hooks.showPath = [&status](const std::wstring& path) { status.Report(path); };
+  hooks.yield = [&yield] { return yield(); };
+  try {
+    FindMod::FindHidden(*drive, L"*", hooks);
+  } catch (...) {
+    status.Show();  // the error box comes up over the last path the walk reached
+    throw;
+  }
+  if (yield.Stopped()) return true;  // the window is going away: nothing more to show
+  status.Show();
 
   host.SetStatus(Pick(host.English(), L"Done.", L"작업 완료되었습니다."));
   if (FindMod::HiddenCount == 0) {
@@ -64,6 +96,18 @@ bool RunSearch(SearchHost& host) {
   win::ShowMessageBox(host.Owner(), FoundMessage(host.English(), FindMod::HiddenCount), kTitle, kInformation);
   return true;
 }
+
+// The result list does not repaint while it lives; it repaints once when it goes.
+class RedrawHold {
+ public:
+  explicit RedrawHold(ResultRows& rows) : rows_(rows) { rows_.SetRedraw(false); }
+  ~RedrawHold() { rows_.SetRedraw(true); }
+  RedrawHold(const RedrawHold&) = delete;
+  RedrawHold& operator=(const RedrawHold&) = delete;
+
+ private:
+  ResultRows& rows_;
+};
 
 }  // namespace
 
@@ -87,12 +131,16 @@ void UnHideChecked(ResultRows& rows) {
     return;
   }
 
-  for (std::size_t row = 0; row < rows.RowCount();) {
-    if (rows.RowChecked(row)) {
-      FindMod::UnHideFile(rows.RowText(row));
-      rows.RemoveRow(row);
-    } else {
-      ++row;
+  {
+    // A list that repaints at every removed row takes minutes over thousands of rows.
+    RedrawHold hold(rows);
+    for (std::size_t row = 0; row < rows.RowCount();) {
+      if (rows.RowChecked(row)) {
+        FindMod::UnHideFile(rows.RowText(row));
+        rows.RemoveRow(row);
+      } else {
+        ++row;
+      }
     }
   }
   win::ShowMessageBox(rows.Owner(), Pick(english, L"Done.", L"완료되었습니다."), kTitle, kInformation);

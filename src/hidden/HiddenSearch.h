@@ -45,11 +45,15 @@ class ResultRows {
   virtual std::wstring RowText(std::size_t row) const = 0;  // the full path
   virtual bool RowChecked(std::size_t row) const = 0;
   virtual void RemoveRow(std::size_t row) = 0;
+  // Whether the list repaints as rows go; turned back on, it repaints once. Lists that never
+  // paint may ignore it.
+  virtual void SetRedraw(bool on) { (void)on; }
   virtual void Unload() = 0;  // closes the result window; its unloading enables the main window
 };
 
-// Clears the attributes of every checked row's path, in list order, and removes those rows;
-// closes the window once it is empty. Warns and does nothing when no row is checked.
+// Clears the attributes of every checked row's path, in list order, and removes those rows,
+// with the list's repainting held until the last row is done; closes the window once it is
+// empty. Warns and does nothing when no row is checked.
 void UnHideChecked(ResultRows& rows);
 
 }  // namespace HiddenSearch

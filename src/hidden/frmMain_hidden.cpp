@@ -33,6 +33,8 @@ class MainSearchHost : public HiddenSearch::SearchHost {
   bool LoadResultWindow(const std::vector<std::wstring>& paths) override {
     frmResult* result = frmResult::Load(main_);
     if (!result) return false;
+    // Even hidden, a list view that repaints at every row takes minutes over tens of thousands.
+    result->Searched.SetRedraw(false);
     try {
       for (const std::wstring& path : paths) {
         if (!result->AddCheckedRow(path)) {
@@ -44,6 +46,7 @@ class MainSearchHost : public HiddenSearch::SearchHost {
       result->Unload();  // no half-filled window stays behind the error box
       throw;
     }
+    result->Searched.SetRedraw(true);
     return true;
   }
 

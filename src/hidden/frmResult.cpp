@@ -45,6 +45,7 @@ class SearchedRows : public HiddenSearch::ResultRows {
   std::wstring RowText(std::size_t row) const override { return window_.Searched.Cell(static_cast<int>(row), 0); }
   bool RowChecked(std::size_t row) const override { return window_.Searched.Checked(static_cast<int>(row)); }
   void RemoveRow(std::size_t row) override { window_.Searched.RemoveRow(static_cast<int>(row)); }
+  void SetRedraw(bool on) override { window_.Searched.SetRedraw(on); }
   void Unload() override { window_.Unload(); }
 
  private:

@@ -7,6 +7,7 @@
 #include "scan/Mod.h"
 #include "scan/ScanTexts.h"
 #include "win/MessageBox.h"
+#include "win/PacedYield.h"
 #include "win/Text.h"
 
 namespace scan {
@@ -60,14 +61,45 @@ void ProcessField(const std::wstring& root, const std::wstring& field, AutorunSt
   }
 }
 
+// One drive's autorun.inf, with the scan's pace of yields (see ScanDrive).
+bool ScanDriveWith(const std::wstring& root, ScanHost& host, win::PacedYield& yield) {
+  const std::wstring autorunPath = root + L"autorun.inf";
+  // Files only: the protection folder named autorun.inf is neither read nor listed.
+  if (!FindsFile(autorunPath)) return true;
+
+  AutorunState state;
+  {
+    // Between fields and between the blocks of one long field alike: a turn of the message loop
+    // before every field would cost more than the field itself.
+    AutorunFile file(autorunPath, [&yield] { return yield(); });
+    autorun::FieldReader reader(file, DecodeAnsi);
+    while (!reader.AtEnd()) {
+      if (!yield()) return false;
+      const std::wstring field = reader.ReadField();
+      if (yield.Stopped()) return false;  // cut short inside a read: the window is closing
+      if (!field.empty() && field[0] == L';') continue;  // a comment
+      if (field.find(L'=') != std::wstring::npos) ProcessField(root, field, state, host.List());
+    }
+    if (yield.Stopped()) return false;  // the end-of-file test's read was cut short
+  }
+  if (!state.directFile.empty() && state.directFile != root && PathExists(state.directFile))
+    AppendRow(host.List(), state.directFile);
+  AppendRow(host.List(), autorunPath);
+  return true;
+}
+
 enum class Outcome { Done, Stopped };
 
 Outcome RunScan(ScanHost& host) {
+  // The window's messages run every 15 ms or so for the whole scan: between drives as well
+  // (asking a drive's kind costs milliseconds under Wine) as inside every autorun.inf.
+  win::PacedYield yield([&host] { return host.YieldMessages(); });
   for (int n = 1; n <= 26; ++n) {
+    if (!yield()) return Outcome::Stopped;
     const std::wstring root = USBMod::DriveRoot(n);
     const DriveKind kind = USBMod::GetDriveKind(root);
     if (kind != DriveKindRemovable && kind != DriveKindFixed) continue;
-    if (!ScanDrive(root, host)) return Outcome::Stopped;
+    if (!ScanDriveWith(root, host, yield)) return Outcome::Stopped;
   }
   SuspectList& list = host.List();
   if (list.Count() > 0) {
@@ -84,25 +116,8 @@ Outcome RunScan(ScanHost& host) {
 }  // namespace
 
 bool ScanDrive(const std::wstring& root, ScanHost& host) {
-  const std::wstring autorunPath = root + L"autorun.inf";
-  // Files only: the protection folder named autorun.inf is neither read nor listed.
-  if (!FindsFile(autorunPath)) return true;
-
-  AutorunState state;
-  {
-    AutorunFile file(autorunPath);
-    autorun::FieldReader reader(file, DecodeAnsi);
-    while (!reader.AtEnd()) {
-      if (!host.YieldMessages()) return false;
-      const std::wstring field = reader.ReadField();
-      if (!field.empty() && field[0] == L';') continue;  // a comment
-      if (field.find(L'=') != std::wstring::npos) ProcessField(root, field, state, host.List());
-    }
-  }
-  if (!state.directFile.empty() && state.directFile != root && PathExists(state.directFile))
-    AppendRow(host.List(), state.directFile);
-  AppendRow(host.List(), autorunPath);
-  return true;
+  win::PacedYield yield([&host] { return host.YieldMessages(); });
+  return ScanDriveWith(root, host, yield);
 }
 
 bool ScanAutorun(ScanHost& host) {

@@ -37,7 +37,18 @@ bool FileLength(const std::wstring& path, long long& length) {
 
 }  // namespace
 
+HCRYPTPROV HashProvider::Context() {
+  if (!context_) CryptAcquireContextW(context_.put(), nullptr, MS_DEF_PROV_W, PROV_RSA_FULL, CRYPT_VERIFYCONTEXT);
+  return context_.get();
+}
+
 int HashFile(const std::wstring& path, int blockSize, std::vector<unsigned char>& digest, HashError& error) {
+  HashProvider provider;
+  return HashFile(path, blockSize, digest, error, provider);
+}
+
+int HashFile(const std::wstring& path, int blockSize, std::vector<unsigned char>& digest, HashError& error,
+             HashProvider& provider) {
   error = {};
   if (blockSize < 1) {
     error = RaiseSystemError(ERROR_INVALID_PARAMETER);
@@ -58,19 +69,18 @@ int HashFile(const std::wstring& path, int blockSize, std::vector<unsigned char>
   }
   std::vector<unsigned char> buffer(static_cast<size_t>(blockSize));
 
-  // A verifying context needs no key container, so none is looked for or created.
-  win::CryptContext context;
-  if (!CryptAcquireContextW(context.put(), nullptr, MS_DEF_PROV_W, PROV_RSA_FULL, CRYPT_VERIFYCONTEXT)) {
+  const HCRYPTPROV context = provider.Context();
+  if (!context) {
     error = Raise(kErrorAcquireContext, L"Failed to acquire cryptographic context");
     return 0;
   }
   win::CryptHash hash;
-  if (!CryptCreateHash(context.get(), CALG_MD5, 0, 0, hash.put())) {
+  if (!CryptCreateHash(context, CALG_MD5, 0, 0, hash.put())) {
     error = Raise(kErrorCreateHash, L"Can NOT Create new MD5 hash");
     return 0;
   }
 
-  // The owners release in reverse order on every path: hash, context, file.
+  // The owners release in reverse order on every path: hash, then file.
   long long remaining = size.QuadPart;
   while (remaining > 0) {
     const DWORD want = remaining < blockSize ? static_cast<DWORD>(remaining) : static_cast<DWORD>(blockSize);
@@ -100,11 +110,16 @@ int HashFile(const std::wstring& path, int blockSize, std::vector<unsigned char>
 }
 
 std::wstring GetFileMD5HashCode(const std::wstring& path, int blockSize) {
+  HashProvider provider;
+  return GetFileMD5HashCode(path, blockSize, provider);
+}
+
+std::wstring GetFileMD5HashCode(const std::wstring& path, int blockSize, HashProvider& provider) {
   long long length = 0;
   if (!FileLength(path, length) || length < 1 || length > kMaxDigestLength) return {};
   std::vector<unsigned char> digest;
   HashError error;
-  if (HashFile(path, blockSize, digest, error) == 0 || error.number != 0) return {};
+  if (HashFile(path, blockSize, digest, error, provider) == 0 || error.number != 0) return {};
   static const wchar_t kHex[] = L"0123456789ABCDEF";
   std::wstring text;
   for (unsigned char byte : digest) {
@@ -116,7 +131,7 @@ std::wstring GetFileMD5HashCode(const std::wstring& path, int blockSize) {
 
 const std::wstring& DigestCache::Digest(const std::wstring& path) {
   auto found = digests_.find(path);
-  if (found == digests_.end()) found = digests_.emplace(path, GetFileMD5HashCode(path, 1024)).first;
+  if (found == digests_.end()) found = digests_.emplace(path, GetFileMD5HashCode(path, kSearchBlockSize, provider_)).first;
   return found->second;
 }
 

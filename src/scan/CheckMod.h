@@ -1,8 +1,13 @@
 #pragma once
 // The MD5 digest of a whole file, as the running-copy search compares them.
+#include <windows.h>
+#include <wincrypt.h>
+
 #include <map>
 #include <string>
 #include <vector>
+
+#include "win/Handle.h"
 
 namespace CheckMod {
 
@@ -20,22 +25,44 @@ inline constexpr long kErrorAcquireContext = 1;  // "Failed to acquire cryptogra
 inline constexpr long kErrorHashData = 2;        // "Can NOT Add this data to the hash"
 inline constexpr long kErrorCreateHash = 3;      // "Can NOT Create new MD5 hash"
 
+// The cryptographic provider's context (a verifying one: no key container is looked for or
+// created), acquired at its first use and released with this object. Acquiring costs
+// milliseconds, more than hashing a small program, so a search acquires it once for all its
+// digests.
+class HashProvider {
+ public:
+  // The context; 0 when it cannot be acquired (then it is tried again at the next call).
+  HCRYPTPROV Context();
+
+ private:
+  win::CryptContext context_;
+};
+
 // Hashes the whole file, blockSize bytes (at least 1) at a time. Returns the number of digest
 // bytes put into digest (16), or 0 when the provider gives no value; returns 0 with error
-// filled in on a failure. Everything it acquires is released before it returns.
+// filled in on a failure. Everything it opens is closed before it returns; the first form
+// also acquires and releases a context of its own.
 int HashFile(const std::wstring& path, int blockSize, std::vector<unsigned char>& digest, HashError& error);
+int HashFile(const std::wstring& path, int blockSize, std::vector<unsigned char>& digest, HashError& error,
+             HashProvider& provider);
 
 // The digest as 32 upper-case hexadecimal digits, or the empty text: for a file of length 0
 // or longer than kMaxDigestLength, a folder, a path that does not exist, or any failure.
 std::wstring GetFileMD5HashCode(const std::wstring& path, int blockSize);
+std::wstring GetFileMD5HashCode(const std::wstring& path, int blockSize, HashProvider& provider);
 
-// The digests of one running-copy search, each path hashed once (block size 1024).
+// How the running-copy search reads a file for its digest: in large pieces, since every read is
+// a call into the system (a piece changes how the file is read, never the digest).
+inline constexpr int kSearchBlockSize = 65536;
+
+// The digests of one running-copy search, each path hashed once, through one provider context.
 // Lives for one search only: files may change between searches.
 class DigestCache {
  public:
   const std::wstring& Digest(const std::wstring& path);
 
  private:
+  HashProvider provider_;
   std::map<std::wstring, std::wstring> digests_;
 };
 

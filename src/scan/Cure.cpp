@@ -35,7 +35,11 @@ void HealStart(ScanHost& host) {
   }
 
   bool stopping = false;
+  // Rows go one by one; the list repaints only when the window's messages run (while the cure
+  // waits after ending a process) and at the end.
+  RedrawHold redraw(list);
   const MessageYield yield = [&] {
+    redraw.Release();
     if (!stopping && !host.YieldMessages()) stopping = true;
     return !stopping;
   };
@@ -44,10 +48,12 @@ void HealStart(ScanHost& host) {
       ++row;
       continue;
     }
+    redraw.Hold();
     HealFile(list.Text(row), yield);
     list.Remove(row);  // the next row moves into its place
     if (stopping) return;
   }
+  redraw.Release();
 
   win::ShowMessageBox(host.Owner(), texts::CureFinishedMessage(host.English()), texts::kTitle, texts::kCureStyle);
   host.SetStatus(texts::CureFinishedStatus(host.English()));

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "win/ListView.h"
+
 namespace scan {
 
 int ListViewSuspectList::Count() const { return ListView_GetItemCount(listView_); }
@@ -52,5 +54,7 @@ int ListViewSuspectList::FindText(const std::wstring& text) const {
   find.psz = text.c_str();
   return static_cast<int>(SendMessageW(listView_, LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
 }
+
+void ListViewSuspectList::SetRedraw(bool on) { win::SetListRedraw(listView_, on); }
 
 }  // namespace scan

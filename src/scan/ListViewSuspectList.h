@@ -19,6 +19,7 @@ class ListViewSuspectList : public SuspectList {
   void Remove(int row) override;
   void Clear() override;
   int FindText(const std::wstring& text) const override;
+  void SetRedraw(bool on) override;
 
  private:
   std::wstring CellText(int row, int column) const;

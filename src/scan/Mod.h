@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "scan/CheckMod.h"
 #include "scan/ScanHost.h"
@@ -22,11 +23,20 @@ std::wstring GetProcessPath(DWORD id);
 // an exact comparison of that row's text, so a row differing only in case does not count.
 bool IsListed(const std::wstring& path, const scan::SuspectList& list);
 
-// Appends, unchecked and with its size, the executable of every running process (ids 0 and 4
-// never looked at) whose digest equals digest and which the list does not hold yet; one row
-// per path however many processes run it. Returns the number of rows appended. An empty
-// digest matches nothing and walks no process. Digests come from cache.
+// The executables that a search compares: one snapshot's processes in its order (ids 0 and 4
+// never looked at), each path read once. Processes that cannot be opened, that give no path
+// or whose file does not exist are left out: they can never match. A process that runs one
+// file twice stands twice. Empty when no snapshot could be taken.
+std::vector<std::wstring> RunningPrograms();
+
+// Appends, unchecked and with its size, the executable of every running process whose digest
+// equals digest and which the list does not hold yet; one row per path however many processes
+// run it. Returns the number of rows appended. An empty digest matches nothing and walks no
+// process. Digests come from cache. The first form takes a snapshot of its own; the second
+// walks programs (RunningPrograms), so that one search takes one snapshot for all its rows.
 int FindProcessByMD5(const std::wstring& digest, scan::SuspectList& list, CheckMod::DigestCache& cache);
+int FindProcessByMD5(const std::wstring& digest, scan::SuspectList& list, CheckMod::DigestCache& cache,
+                     const std::vector<std::wstring>& programs);
 
 // --- the cure ---
 
@@ -63,7 +73,9 @@ bool Delay(int ms, const scan::MessageYield& yield, const TickClock& clock = Sys
 namespace scan {
 
 // The running-copy search over the rows present when it starts: for each, the running copies
-// of its file are appended as unchecked rows. Returns the number of rows appended.
+// of its file are appended as unchecked rows. Returns the number of rows appended. One snapshot
+// of the processes, taken at the first row that has a digest, serves every row; each file is
+// hashed once; the list repaints when the search ends.
 int ScanProcessHash(SuspectList& list);
 
 }  // namespace scan

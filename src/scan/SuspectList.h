@@ -22,6 +22,35 @@ class SuspectList {
   // The list view's find by text: the first row, in list order, whose text equals text
   // with letter case ignored; -1 when there is none.
   virtual int FindText(const std::wstring& text) const = 0;
+  // Whether the list repaints as its rows change; turned back on, it repaints once. A list that
+  // never paints may ignore it.
+  virtual void SetRedraw(bool on) { (void)on; }
+};
+
+// Holds a list's repainting while a loop changes many rows: a list view on screen repaints at
+// every added or removed row, about 12 ms a row under Wine. Release lets it repaint (before the
+// window's messages run), Hold takes it again; it is let go when the hold ends.
+class RedrawHold {
+ public:
+  explicit RedrawHold(SuspectList& list) : list_(list) { Hold(); }
+  ~RedrawHold() { Release(); }
+  RedrawHold(const RedrawHold&) = delete;
+  RedrawHold& operator=(const RedrawHold&) = delete;
+
+  void Hold() {
+    if (held_) return;
+    list_.SetRedraw(false);
+    held_ = true;
+  }
+  void Release() {
+    if (!held_) return;
+    list_.SetRedraw(true);
+    held_ = false;
+  }
+
+ private:
+  SuspectList& list_;
+  bool held_ = false;
 };
 
 }  // namespace scan

@@ -102,4 +102,12 @@ void ListView::Select(int row) {
   ListView_SetItemState(hwnd_, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
+void ListView::SetRedraw(bool on) { SetListRedraw(hwnd_, on); }
+
+void SetListRedraw(HWND list, bool on) {
+  if (!list) return;
+  SendMessageW(list, WM_SETREDRAW, on ? TRUE : FALSE, 0);
+  if (on) RedrawWindow(list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 }  // namespace win

@@ -32,6 +32,13 @@ class ListView : public Control {
   int Find(const std::wstring& text) const;
   int SelectedRow() const;  // -1 when none
   void Select(int row);
+  // See SetListRedraw.
+  void SetRedraw(bool on);
 };
+
+// Whether a list view repaints as its rows change. A visible list repaints at every added or
+// removed row (about 12 ms a row under Wine with 40,000 rows), so loops over many rows turn it
+// off; turned back on, the whole list, header and scroll bars included, is repainted once.
+void SetListRedraw(HWND list, bool on);
 
 }  // namespace win

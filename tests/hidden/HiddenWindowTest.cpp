@@ -2,6 +2,7 @@
 // a real main window, real files on the removable drive E:, clicks delivered to the buttons.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdlib>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include "hidden/FindMod.h"
 #include "hidden/frmResult.h"
 #include "ui/Pictures.h"
+#include "win/Handle.h"
 
 namespace {
 
@@ -230,6 +232,56 @@ INSTANTIATE_TEST_SUITE_P(
                       UnHide{"None", {false, false, false}, {L"E:\\d", L"E:\\f", L"E:\\d\\g"},
                              L"숨김 속성을 해제 할 항목을 체크하세요.", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Non-white pixels of a window's client area within rect, as it is on the screen now.
+int InkIn(HWND window, RECT rect) {
+  HDC dc = GetDC(window);
+  int ink = 0;
+  for (int y = rect.top; y < rect.bottom; ++y)
+    for (int x = rect.left; x < rect.right; ++x) ink += GetPixel(dc, x, y) != RGB(255, 255, 255);
+  ReleaseDC(window, dc);
+  return ink;
+}
+
+// Over many rows the list does not repaint while rows go (minutes under Wine otherwise), and
+// repaints once they are gone: the rows left are drawn, and nothing of the others stays.
+TEST_F(HiddenWindowTest, UnHideOfManyRowsLeavesTheListRepainted) {
+  constexpr int kFiles = 1200;
+  MakeFolder(L"E:\\many");
+  for (int i = 0; i < kFiles; ++i) {
+    const std::wstring path = L"E:\\many\\hidden file number " + std::to_wstring(1000 + i);
+    win::FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, H, nullptr));
+    ASSERT_TRUE(file) << "error " << GetLastError();
+  }
+  Search();
+  frmResult& result = ResultWindow();
+  ASSERT_EQ(result.Searched.Count(), kFiles);
+  const std::wstring first = result.Searched.Cell(0, 0), middle = result.Searched.Cell(kFiles / 2, 0),
+                     last = result.Searched.Cell(kFiles - 1, 0);
+  result.Searched.SetChecked(0, false);
+  result.Searched.SetChecked(kFiles - 1, false);
+  PumpMessages();
+  const HWND list = result.Searched.hwnd();
+  RECT client, kept;
+  GetClientRect(list, &client);
+  ListView_GetItemRect(list, 1, &kept, LVIR_BOUNDS);
+  const RECT below = {client.left, kept.bottom + 1, client.right, client.bottom};
+  ASSERT_GT(InkIn(list, below), 0) << "rows are drawn below the second one before the command";
+  boxes.clear();
+
+  ClickWith(result.UnHiddenBtn.hwnd(), win::MouseLeft);
+
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, L"완료되었습니다.");
+  EXPECT_EQ(Rows(result.Searched), (Texts{first, last}));
+  EXPECT_EQ(HS(first), H);
+  EXPECT_EQ(HS(middle), 0u);
+  EXPECT_EQ(HS(last), H);
+  PumpMessages();
+  EXPECT_EQ(InkIn(list, below), 0) << "the list still shows rows that are gone";
+  ListView_GetItemRect(list, 0, &kept, LVIR_LABEL);
+  EXPECT_GT(InkIn(list, kept), 0) << "the first row left is not drawn";
+}
 
 TEST_F(HiddenWindowTest, RightClickOnUnHiddenBtnDoesNothing) {
   MakeHiddenTree();

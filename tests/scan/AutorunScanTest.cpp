@@ -218,14 +218,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return info.param.english ? "English" : "Korean"; });
 
 TEST_F(AutorunScanTest, ClosingWindowStopsTheScanWithoutBoxOrPageChange) {
-  MakeFile(L"E:\\autorun.inf", "open=run a.exe\r\nicon=b.exe\r\nlabel=c");
+  // The messages run every 15 ms or so: the window closes at the first turn after the first
+  // row, inside the 1 GiB field that follows the first two lines.
+  testdrives::MakeLongFile(L"E:\\autorun.inf", "open=run a.exe\r\nicon=b.exe\r\nlabel=c", 1LL << 30);
   MakeFile(L"E:\\a.exe", "a");
   MakeFile(L"E:\\b.exe", "b");
   MakeFile(L"G:\\autorun.inf", "");
   FakeScanHost host(true);
-  host.closeAfterYields = 1;  // the first field is read, then the window closes
+  host.closeAtRows = 1;
   scan::ScanStart(host);
 
+  // The argument file came while reading; the direct file and the autorun.inf itself never do.
   EXPECT_EQ(host.memory.rows, (std::vector<SuspectRow>{{L"E:\\a.exe", L"1", true}}));
   EXPECT_TRUE(boxes.shown().empty());
   EXPECT_TRUE(host.pages.empty());

@@ -15,7 +15,9 @@ class FakeScanHost : public scan::ScanHost {
   bool English() const override { return english; }
   bool YieldMessages() override {
     ++yields;
-    return closeAfterYields < 0 || yields <= closeAfterYields;
+    if (closeAfterYields >= 0 && yields > closeAfterYields) closed = true;
+    if (closeAtRows >= 0 && List().Count() >= closeAtRows) closed = true;
+    return !closed;
   }
   void SetStatus(const std::wstring& text) override { statuses.push_back(text); }
   void ShowResultPage() override { pages.push_back(L"result"); }
@@ -26,6 +28,8 @@ class FakeScanHost : public scan::ScanHost {
   bool english;
   int yields = 0;
   int closeAfterYields = -1;  // >= 0: the window closes after this many yields
+  int closeAtRows = -1;       // >= 0: the window closes at the first yield that sees this many rows
+  bool closed = false;
   std::vector<std::wstring> statuses;
   std::vector<std::wstring> pages;
 

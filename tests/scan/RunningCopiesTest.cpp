@@ -82,6 +82,20 @@ TEST_F(RunningCopiesTest, RowDifferingOnlyInLetterCaseDoesNotCount) {
   EXPECT_EQ(Mod::FindProcessByMD5(L"", list, cache), 0);
 }
 
+// The main module's path, as the process was started: Wine keeps a drive letter typed in lower
+// case there (its image name would say "D:"), and a row differing only in case is a further row.
+TEST_F(RunningCopiesTest, RowTextIsTheModulePathLetterCaseIncluded) {
+  testdrives::MakeFolder(L"D:\\run");
+  Sleepers::CopyTo(L"D:\\run\\host.exe");
+  sleepers.Start(L"d:\\run\\host.exe");
+  const std::wstring size = Sleepers::SizeOf(L"D:\\run\\host.exe");
+
+  MemorySuspectList list;
+  list.rows = {{L"D:\\run\\host.exe", size, true}};
+  EXPECT_EQ(scan::ScanProcessHash(list), 1);
+  EXPECT_EQ(list.rows, (std::vector<SuspectRow>{{L"D:\\run\\host.exe", size, true}, {L"d:\\run\\host.exe", size, false}}));
+}
+
 TEST_F(RunningCopiesTest, RowThatCannotBeAddedDoesNotEndTheWalk) {
   Sleepers::CopyTo(L"D:\\host.exe");
   Sleepers::CopyTo(L"G:\\svc.exe");

@@ -2,8 +2,11 @@
 // real autorun.inf files on the test drives, the boxes recorded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "MainWindowFixture.h"
@@ -12,6 +15,11 @@
 namespace {
 
 using Texts = std::vector<std::wstring>;
+using Clock = std::chrono::steady_clock;
+
+int MsSince(Clock::time_point start) {
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+}
 using testdrives::MakeFile;
 
 const Texts kScanDrives = {L"C:\\", L"D:\\", L"E:\\", L"G:\\"};
@@ -56,11 +64,12 @@ class ScanCommandsTest : public MainWindowTest {
     MakeFile(L"E:\\x.exe", "MZ scan command test");
   }
 
-  // A long autorun.inf on G:, read after E:, so that a scan yields many times after E's rows.
+  // A long autorun.inf on G:, read after E:, so that a scan yields many times after E's rows
+  // (every 15 ms or so): 3,000 lines, then one field of NULs up to 128 MiB.
   static void MakeLongAutorunOnG() {
     std::string text = "[autorun]\r\n";
     for (int i = 0; i < 3000; ++i) text += "label=nothing here\r\n";
-    MakeFile(L"G:\\autorun.inf", text);
+    testdrives::MakeLongFile(L"G:\\autorun.inf", text, 128LL << 20);
   }
 
   void Click(MainButton button, int mouseButton = win::MouseLeft) {
@@ -216,6 +225,70 @@ TEST_F(ScanCommandsTest, ClosingDuringAScanEndsItAndTheWindow) {
     ASSERT_TRUE(DuringWork::done()) << "the scan ended before the close";
   }
   EXPECT_EQ(Rows(main.AList), kFoundRows);  // stopped inside G:\autorun.inf
+  EXPECT_TRUE(boxes.shown().empty());
+  EXPECT_TRUE(PumpMessages()) << "the program is told to end";
+  EXPECT_FALSE(IsWindow(hwnd));
+}
+
+// Asks a window for an answer from another thread, again and again, as the system and other
+// programs do; after closeAfterMs it posts WM_CLOSE and stops asking.
+class Prober {
+ public:
+  Prober(HWND window, int closeAfterMs) : window_(window), closeAfterMs_(closeAfterMs) {
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~Prober() { Join(); }
+  void Join() {
+    if (thread_.joinable()) thread_.join();
+  }
+  // Read once joined.
+  int LongestAnswerMs() const { return longest_; }
+  int Answers() const { return answers_; }
+  Clock::time_point ClosePosted() const { return closePosted_; }
+
+ private:
+  void Run() {
+    const auto start = Clock::now();
+    while (Clock::now() - start < std::chrono::milliseconds(closeAfterMs_)) {
+      const auto asked = Clock::now();
+      DWORD_PTR result = 0;
+      const bool answered = SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result) != 0;
+      longest_ = std::max(longest_, MsSince(asked));
+      if (!answered) break;
+      ++answers_;
+      Sleep(5);
+    }
+    closePosted_ = Clock::now();
+    PostMessageW(window_, WM_CLOSE, 0, 0);
+  }
+
+  HWND window_;
+  int closeAfterMs_;
+  int longest_ = 0;
+  int answers_ = 0;
+  Clock::time_point closePosted_;
+  std::thread thread_;
+};
+
+// One field of 1 GiB takes seconds to read: the window answers all along and a close ends the
+// scan at once, with no further row and no box. (Generous bounds: the program keeps to 16 ms.)
+TEST_F(ScanCommandsTest, WindowAnswersDuringOneLongFieldAndClosingEndsTheScan) {
+  MakeInfectedE();
+  testdrives::MakeLongFile(L"G:\\autorun.inf", "[autorun]\r\nopen=", 1LL << 30);
+  main.ShowCentred(SW_SHOWNOACTIVATE);
+  PumpMessages();
+  const HWND hwnd = main.hwnd();
+  {
+    Prober prober(hwnd, 700);
+    Click(MainButton::ScanStartBtn);
+    const Clock::time_point scanEnded = Clock::now();
+    prober.Join();
+    EXPECT_GT(prober.Answers(), 5);
+    EXPECT_LT(prober.LongestAnswerMs(), 500);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(scanEnded - prober.ClosePosted()).count(), 1000)
+        << "the close waited for the scan";
+  }
+  EXPECT_EQ(Rows(main.AList), kFoundRows);  // nothing of G:
   EXPECT_TRUE(boxes.shown().empty());
   EXPECT_TRUE(PumpMessages()) << "the program is told to end";
   EXPECT_FALSE(IsWindow(hwnd));

@@ -79,6 +79,16 @@ void MakeFile(const std::wstring& path, const std::string& bytes, DWORD attribut
   }
 }
 
+void MakeLongFile(const std::wstring& path, const std::string& bytes, long long length) {
+  MakeFile(path, bytes);
+  win::FileHandle file(CreateFileW(Verbatim(path).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(file) << "cannot open file, error " << GetLastError();
+  LARGE_INTEGER end;
+  end.QuadPart = length;
+  ASSERT_TRUE(SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN));
+  ASSERT_TRUE(SetEndOfFile(file.get())) << "error " << GetLastError();
+}
+
 void MakeFolder(const std::wstring& path, DWORD attributes) {
   ASSERT_TRUE(CreateDirectoryW(Verbatim(path).c_str(), nullptr)) << "cannot create folder, error " << GetLastError();
   if (attributes) {

@@ -35,6 +35,8 @@ void EmptyOutside();
 
 // Creates a file with these bytes and then sets its attributes (0 leaves them normal).
 void MakeFile(const std::wstring& path, const std::string& bytes = {}, DWORD attributes = 0);
+// These bytes, then NULs up to length bytes in all; the NULs take no disk space (a sparse end).
+void MakeLongFile(const std::wstring& path, const std::string& bytes, long long length);
 void MakeFolder(const std::wstring& path, DWORD attributes = 0);
 
 // Through the \\?\ form, so that device names such as lpt7.x are files too.
