@@ -3,6 +3,7 @@
 #include "hidden/FindMod.h"
 #include "win/MessageBox.h"
 #include "win/PacedYield.h"
+#include "win/RedrawHold.h"
 
 namespace HiddenSearch {
 
@@ -97,18 +98,6 @@ bool RunSearch(SearchHost& host) {
   return true;
 }
 
-// The result list does not repaint while it lives; it repaints once when it goes.
-class RedrawHold {
- public:
-  explicit RedrawHold(ResultRows& rows) : rows_(rows) { rows_.SetRedraw(false); }
-  ~RedrawHold() { rows_.SetRedraw(true); }
-  RedrawHold(const RedrawHold&) = delete;
-  RedrawHold& operator=(const RedrawHold&) = delete;
-
- private:
-  ResultRows& rows_;
-};
-
 }  // namespace
 
 void ScanHiddenFiles(SearchHost& host) {
@@ -133,7 +122,7 @@ void UnHideChecked(ResultRows& rows) {
 
   {
     // A list that repaints at every removed row takes minutes over thousands of rows.
-    RedrawHold hold(rows);
+    win::RedrawHold<ResultRows> hold(rows);
     for (std::size_t row = 0; row < rows.RowCount();) {
       if (rows.RowChecked(row)) {
         FindMod::UnHideFile(rows.RowText(row));

@@ -8,6 +8,7 @@
 #include "win/Entry.h"
 #include "win/EntryPath.h"
 #include "win/MessageBox.h"
+#include "win/RedrawHold.h"
 
 namespace scan {
 
@@ -37,7 +38,7 @@ void HealStart(ScanHost& host) {
   bool stopping = false;
   // Rows go one by one; the list repaints only when the window's messages run (while the cure
   // waits after ending a process) and at the end.
-  RedrawHold redraw(list);
+  win::RedrawHold<SuspectList> redraw(list);
   const MessageYield yield = [&] {
     redraw.Release();
     if (!stopping && !host.YieldMessages()) stopping = true;

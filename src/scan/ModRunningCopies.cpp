@@ -4,6 +4,7 @@
 #include "scan/FileQueries.h"
 #include "scan/Mod.h"
 #include "scan/Processes.h"
+#include "win/RedrawHold.h"
 
 namespace Mod {
 
@@ -53,7 +54,7 @@ namespace scan {
 
 int ScanProcessHash(SuspectList& list) {
   CheckMod::DigestCache cache;
-  RedrawHold redraw(list);  // the search does not yield: nothing is painted before it ends anyway
+  win::RedrawHold<SuspectList> redraw(list);  // the search does not yield: nothing is painted before it ends anyway
   std::optional<std::vector<std::wstring>> programs;
   const int limit = list.Count();
   int total = 0;

@@ -27,30 +27,4 @@ class SuspectList {
   virtual void SetRedraw(bool on) { (void)on; }
 };
 
-// Holds a list's repainting while a loop changes many rows: a list view on screen repaints at
-// every added or removed row, about 12 ms a row under Wine. Release lets it repaint (before the
-// window's messages run), Hold takes it again; it is let go when the hold ends.
-class RedrawHold {
- public:
-  explicit RedrawHold(SuspectList& list) : list_(list) { Hold(); }
-  ~RedrawHold() { Release(); }
-  RedrawHold(const RedrawHold&) = delete;
-  RedrawHold& operator=(const RedrawHold&) = delete;
-
-  void Hold() {
-    if (held_) return;
-    list_.SetRedraw(false);
-    held_ = true;
-  }
-  void Release() {
-    if (!held_) return;
-    list_.SetRedraw(true);
-    held_ = false;
-  }
-
- private:
-  SuspectList& list_;
-  bool held_ = false;
-};
-
 }  // namespace scan
