@@ -24,17 +24,6 @@ HashError RaiseSystemError(DWORD code) {
   return Raise(static_cast<long>(code), description);
 }
 
-// Length of a plain file; false for folders and for anything that cannot be asked.
-bool FileLength(const std::wstring& path, long long& length) {
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  const std::wstring entry = scan::EntryPath(path);
-  if (entry.empty()) return false;
-  if (!GetFileAttributesExW(win::Verbatim(entry).c_str(), GetFileExInfoStandard, &data)) return false;
-  if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return false;
-  length = static_cast<long long>((static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
-  return true;
-}
-
 }  // namespace
 
 HCRYPTPROV HashProvider::Context() {
@@ -115,8 +104,9 @@ std::wstring GetFileMD5HashCode(const std::wstring& path, int blockSize) {
 }
 
 std::wstring GetFileMD5HashCode(const std::wstring& path, int blockSize, HashProvider& provider) {
-  long long length = 0;
-  if (!FileLength(path, length) || length < 1 || length > kMaxDigestLength) return {};
+  unsigned long long length = 0;
+  if (!scan::FileLength(path, length) || length < 1 || length > static_cast<unsigned long long>(kMaxDigestLength))
+    return {};
   std::vector<unsigned char> digest;
   HashError error;
   if (HashFile(path, blockSize, digest, error, provider) == 0 || error.number != 0) return {};

@@ -38,15 +38,19 @@ bool PathExists(const std::wstring& path) {
   return GetFileAttributesW(win::Verbatim(full).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::wstring FileSizeText(const std::wstring& path) {
+bool FileLength(const std::wstring& path, unsigned long long& length) {
   const std::wstring full = EntryPath(path);
-  if (full.empty() || HasWildcards(full)) return {};
+  if (full.empty() || HasWildcards(full)) return false;
   WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExW(win::Verbatim(full).c_str(), GetFileExInfoStandard, &data)) return {};
-  if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return {};
-  const unsigned long long length =
-      (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-  return std::to_wstring(length);
+  if (!GetFileAttributesExW(win::Verbatim(full).c_str(), GetFileExInfoStandard, &data)) return false;
+  if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return false;
+  length = (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  return true;
+}
+
+std::wstring FileSizeText(const std::wstring& path) {
+  unsigned long long length = 0;
+  return FileLength(path, length) ? std::to_wstring(length) : std::wstring();
 }
 
 }  // namespace scan

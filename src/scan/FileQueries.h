@@ -20,6 +20,10 @@ bool FindsFile(const std::wstring& pattern);
 // nor does a drive root.
 bool PathExists(const std::wstring& path);
 
+// The file's full length in bytes; false when it cannot be read (nothing there, a folder, a
+// name with wildcards). A link's own length, not that of the file it leads to.
+bool FileLength(const std::wstring& path, unsigned long long& length);
+
 // The file's full length in bytes as decimal text, without separators; empty when the length
 // cannot be read (nothing there, a folder, a name with wildcards). A link's own length, not
 // that of the file it leads to.
