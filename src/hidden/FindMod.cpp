@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "win/Entry.h"
+#include "win/EntryPath.h"
 #include "win/Handle.h"
 #include "win/Text.h"
 
@@ -19,15 +20,10 @@ enum class LevelEnd { Walked, StopNameMet, Abandoned };
 
 bool BeginsWithDot(const std::wstring& name) { return !name.empty() && name[0] == L'.'; }
 
-// The path as the system calls get it. A full path goes through "\\?\" so that it names
-// exactly the entry the directory search returned: a plain path loses a trailing dot or space
-// ("E:\x." reads as "E:\x") and turns a reserved device name into the device.
-std::wstring Literal(const std::wstring& path) {
-  const bool full = path.size() >= 3 && path[1] == L':' && path[2] == L'\\';
-  return full ? L"\\\\?\\" + path : path;
-}
-
-// Plain paths: anything that does not fit in MAX_PATH characters is out of the walk's reach.
+// The walk's paths hold names as the directory search returned them and reach the system in
+// their verbatim form (win::Verbatim), which names exactly that entry: a plain path would lose
+// a trailing dot or blank ("E:\x." reads as "E:\x") and turn a reserved device name into the
+// device. Still, a path that would not fit in MAX_PATH characters is out of the walk's reach.
 bool FitsPathLimit(const std::wstring& path) { return path.size() < MAX_PATH; }
 
 void Append(const std::wstring& path) {
@@ -40,7 +36,7 @@ void Append(const std::wstring& path) {
 // is a file costs twenty times as much under Wine and says nothing more.)
 void Examine(const std::wstring& full, const std::wstring& name, const WalkHooks& hooks) {
   if (!FitsPathLimit(full)) return;
-  const DWORD attributes = GetFileAttributesW(Literal(full).c_str());
+  const DWORD attributes = GetFileAttributesW(win::Verbatim(full).c_str());
   // Gone or unreadable since the directory search saw it: nothing to report about it.
   if (attributes == INVALID_FILE_ATTRIBUTES) return;
 
@@ -65,7 +61,7 @@ LevelEnd WalkLevel(const std::wstring& folder, const std::wstring& stopName, con
   std::vector<std::wstring> subfolders;
   {
     WIN32_FIND_DATAW data;
-    win::FindHandle search(FindFirstFileW(Literal(pattern).c_str(), &data));
+    win::FindHandle search(FindFirstFileW(win::Verbatim(pattern).c_str(), &data));
     if (!search) return LevelEnd::Walked;
     do {
       const std::wstring name = data.cFileName;
@@ -98,13 +94,8 @@ bool FindHidden(const std::wstring& folder, const std::wstring& stopName, const 
 // Through a handle to the entry itself: a link or junction loses its own attributes, and the
 // file or folder it leads to keeps its own.
 void UnHideFile(const std::wstring& path) {
-  win::Entry entry = win::Entry::Open(Literal(path), FILE_WRITE_ATTRIBUTES);
+  win::Entry entry = win::Entry::Open(win::Verbatim(path), FILE_WRITE_ATTRIBUTES);
   if (entry) entry.SetAttributes(FILE_ATTRIBUTE_NORMAL);
-}
-
-bool PathExists(const std::wstring& path) {
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  return GetFileAttributesExW(Literal(path).c_str(), GetFileExInfoStandard, &data) != FALSE;
 }
 
 }  // namespace FindMod

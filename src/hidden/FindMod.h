@@ -35,12 +35,10 @@ struct WalkHooks {
 // but std::bad_alloc and what the hooks throw; the open directory search is closed either way.
 bool FindHidden(const std::wstring& folder, const std::wstring& stopName, const WalkHooks& hooks = {});
 
-// Clears read-only, hidden, system and archive of path, the entry itself: a link's own
+// Clears read-only, hidden, system and archive of path (a full path whose names are as a
+// directory listing gives them, as the walk lists them), the entry itself: a link's own
 // attributes, never those of what it leads to (where a link cannot be opened as itself, it is
 // left as it is). Failures are ignored.
 void UnHideFile(const std::wstring& path);
-
-// True when path names an existing file or folder.
-bool PathExists(const std::wstring& path);
 
 }  // namespace FindMod

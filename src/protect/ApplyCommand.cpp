@@ -46,7 +46,7 @@ bool CheckAutorunExist(ProtectionPage& page, const DriveKindProvider& driveKind)
       const std::wstring root = USBMod::DriveRoot(n);
       if (driveKind(root) == DriveKindNone) continue;
       // Files only, whatever their attributes: the protection folder passes.
-      if (SearchEntry(L"\\\\.\\" + root + L"autorun.inf", false) != SearchResult::Found) continue;
+      if (SearchEntry(root + L"autorun.inf", false) != SearchResult::Found) continue;
       found = true;
       win::ShowMessageBox(page.Owner(), Say(page, kAutorunFound), kTitle, MB_OK | MB_ICONEXCLAMATION);
       page.GoToScanPage();

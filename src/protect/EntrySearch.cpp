@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "win/Entry.h"
+#include "win/EntryPath.h"
 #include "win/Handle.h"
 
 namespace Protection {
@@ -26,7 +27,7 @@ bool IsDotEntry(const WIN32_FIND_DATAW& data) {
 
 SearchResult SearchEntry(const std::wstring& path, bool includeFolders) {
   WIN32_FIND_DATAW data;
-  win::FindHandle find(FindFirstFileW(path.c_str(), &data));
+  win::FindHandle find(FindFirstFileW(win::Verbatim(path).c_str(), &data));
   if (!find) {
     const DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_NO_MORE_FILES ? SearchResult::NotFound
@@ -44,7 +45,7 @@ void DeleteMatchingFiles(const std::wstring& folder, const std::wstring& pattern
   std::vector<std::wstring> names;
   {
     WIN32_FIND_DATAW data;
-    win::FindHandle find(FindFirstFileW((folder + L"\\" + pattern).c_str(), &data));
+    win::FindHandle find(FindFirstFileW(win::Verbatim(folder + L"\\" + pattern).c_str(), &data));
     if (!find) return;
     do {
       if (!IsFolder(data) && !IsDotEntry(data)) names.push_back(data.cFileName);
@@ -52,14 +53,14 @@ void DeleteMatchingFiles(const std::wstring& folder, const std::wstring& pattern
   }
 
   for (const std::wstring& name : names) {
-    // Attributes and deletion go through one handle to the entry itself: a link in the folder
-    // is removed, never the file it leads to.
-    win::Entry file = win::Entry::Open(folder + L"\\" + name, DELETE | FILE_WRITE_ATTRIBUTES);
+    // Attributes and deletion go through one handle to the entry itself, the name exactly as
+    // listed: a link in the folder is removed, never the file it leads to.
+    win::Entry file = win::Entry::Open(win::Verbatim(folder + L"\\" + name), FILE_WRITE_ATTRIBUTES);
     if (!file || file.IsFolder()) continue;
     const DWORD attributes = file.Attributes() & kSettable;
     if (attributes & kBlocking) file.SetAttributes(attributes & ~kBlocking);
     // A file in use or refused is left, with the attributes it had; the rest go on.
-    if (!file.MarkForDeletion() && (attributes & kBlocking)) file.SetAttributes(attributes);
+    if (!file.Delete() && (attributes & kBlocking)) file.SetAttributes(attributes);
   }
 }
 

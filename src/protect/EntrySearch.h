@@ -1,6 +1,6 @@
 #pragma once
-// Directory searches and pattern deletion for literal paths ("\\?\E:\autorun.inf\lpt7.*"),
-// where a plain path would name a device or drop a trailing dot or blank.
+// Directory searches and pattern deletion for full paths ("E:\autorun.inf"), asked through their
+// verbatim form, where a plain path would name a device or drop a trailing dot or blank.
 #include <string>
 
 namespace Protection {
@@ -17,9 +17,9 @@ SearchResult SearchEntry(const std::wstring& path, bool includeFolders);
 
 // Deletes every file (never a folder) in folder whose name matches the wildcard pattern,
 // whatever the name. A matching file's read-only, hidden and system attributes are cleared
-// first; a file that still cannot be deleted gets them back and is passed over: the others are
-// deleted all the same. A link is removed itself, never what it leads to; one that cannot be
-// opened as itself stays.
+// first; a file that still cannot be deleted (held open by a program, refused) gets them back
+// and is passed over: the others are deleted all the same. A link is removed itself, never what
+// it leads to; one that cannot be opened as itself stays.
 void DeleteMatchingFiles(const std::wstring& folder, const std::wstring& pattern);
 
 }  // namespace Protection

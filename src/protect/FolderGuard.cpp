@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "win/Entry.h"
-#include "win/EntryPath.h"
 
 namespace FolderGuard {
 namespace {
@@ -11,9 +10,7 @@ namespace {
 // The DACL goes onto the entry itself. A link, junction or mount point is left alone: its
 // access rights would protect nothing, and through it the rights of its target must not change.
 void SetDacl(const std::wstring& path, SECURITY_DESCRIPTOR& descriptor) {
-  const std::wstring full = win::FullEntryPath(path);
-  if (full.empty()) return;
-  const win::Entry entry = win::Entry::Open(win::Verbatim(full), READ_CONTROL | WRITE_DAC);
+  const win::Entry entry = win::Entry::Open(path, READ_CONTROL | WRITE_DAC);
   if (!entry || entry.IsLink()) return;
   SetKernelObjectSecurity(entry.get(), DACL_SECURITY_INFORMATION, &descriptor);
 }

@@ -4,12 +4,25 @@
 #include <wincrypt.h>
 
 #include "scan/FileQueries.h"
+#include "win/CryptHandle.h"
 #include "win/Entry.h"
-#include "win/EntryPath.h"
-#include "win/Handle.h"
 
 namespace CheckMod {
+
+class HashProvider {
+ public:
+  // The context; 0 when it cannot be acquired (then it is tried again at the next call).
+  HCRYPTPROV Context();
+
+ private:
+  win::CryptContext context_;
+};
+
 namespace {
+
+// ERROR_DIRECTORY_NOT_SUPPORTED, "An operation is not supported on a directory" (missing from
+// some headers).
+constexpr DWORD kErrorDirectoryNotSupported = 336;
 
 HashError Raise(long number, const std::wstring& description) { return {number, L"HashFile", description}; }
 
@@ -45,10 +58,13 @@ int HashFile(const std::wstring& path, int blockSize, std::vector<unsigned char>
   }
   // Read only, and let others keep reading, writing or deleting: the executable of a running
   // program must be readable. The entry itself is read: a link is not followed to another file.
-  const std::wstring entry = scan::EntryPath(path);
-  const win::Entry file = entry.empty() ? win::Entry() : win::Entry::Open(win::Verbatim(entry), GENERIC_READ);
+  const win::Entry file = win::Entry::Open(path, GENERIC_READ);
   if (!file) {
-    error = RaiseSystemError(entry.empty() ? ERROR_INVALID_NAME : GetLastError());
+    error = RaiseSystemError(file.Failure());
+    return 0;
+  }
+  if (file.IsFolder()) {
+    error = RaiseSystemError(kErrorDirectoryNotSupported);  // a folder has no digest
     return 0;
   }
   LARGE_INTEGER size;
@@ -119,9 +135,12 @@ std::wstring GetFileMD5HashCode(const std::wstring& path, int blockSize, HashPro
   return text;
 }
 
+DigestCache::DigestCache() : provider_(std::make_unique<HashProvider>()) {}
+DigestCache::~DigestCache() = default;
+
 const std::wstring& DigestCache::Digest(const std::wstring& path) {
   auto found = digests_.find(path);
-  if (found == digests_.end()) found = digests_.emplace(path, GetFileMD5HashCode(path, kSearchBlockSize, provider_)).first;
+  if (found == digests_.end()) found = digests_.emplace(path, GetFileMD5HashCode(path, kSearchBlockSize, *provider_)).first;
   return found->second;
 }
 

@@ -1,13 +1,9 @@
 #pragma once
 // The MD5 digest of a whole file, as the running-copy search compares them.
-#include <windows.h>
-#include <wincrypt.h>
-
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
-
-#include "win/Handle.h"
 
 namespace CheckMod {
 
@@ -26,22 +22,15 @@ inline constexpr long kErrorHashData = 2;        // "Can NOT Add this data to th
 inline constexpr long kErrorCreateHash = 3;      // "Can NOT Create new MD5 hash"
 
 // The cryptographic provider's context (a verifying one: no key container is looked for or
-// created), acquired at its first use and released with this object. Acquiring costs
+// created), acquired at its first use and released with its owner. Acquiring costs
 // milliseconds, more than hashing a small program, so a search acquires it once for all its
-// digests.
-class HashProvider {
- public:
-  // The context; 0 when it cannot be acquired (then it is tried again at the next call).
-  HCRYPTPROV Context();
-
- private:
-  win::CryptContext context_;
-};
+// digests (DigestCache).
+class HashProvider;
 
 // Hashes the whole file, blockSize bytes (at least 1) at a time. Returns the number of digest
 // bytes put into digest (16), or 0 when the provider gives no value; returns 0 with error
-// filled in on a failure. Everything it opens is closed before it returns; the first form
-// also acquires and releases a context of its own.
+// filled in on a failure, a folder included (a folder has no digest). Everything it opens is
+// closed before it returns; the first form also acquires and releases a context of its own.
 int HashFile(const std::wstring& path, int blockSize, std::vector<unsigned char>& digest, HashError& error);
 int HashFile(const std::wstring& path, int blockSize, std::vector<unsigned char>& digest, HashError& error,
              HashProvider& provider);
@@ -59,10 +48,15 @@ inline constexpr int kSearchBlockSize = 65536;
 // Lives for one search only: files may change between searches.
 class DigestCache {
  public:
+  DigestCache();
+  ~DigestCache();
+  DigestCache(const DigestCache&) = delete;
+  DigestCache& operator=(const DigestCache&) = delete;
+
   const std::wstring& Digest(const std::wstring& path);
 
  private:
-  HashProvider provider_;
+  std::unique_ptr<HashProvider> provider_;
   std::map<std::wstring, std::wstring> digests_;
 };
 

@@ -13,16 +13,16 @@
 namespace scan {
 
 bool HealFile(const std::wstring& path, const MessageYield& yield) {
-  const std::wstring entryPath = EntryPath(path);
+  const std::wstring entryPath = win::EntryPath(path);
   if (entryPath.empty()) return false;
   Mod::KillProcessByPath(entryPath, yield);
-  // One handle to the entry itself carries both changes: neither can reach the file that a
-  // link leads to, and no other file can take the entry's place between them.
-  win::Entry entry = win::Entry::Open(win::Verbatim(entryPath), DELETE | FILE_WRITE_ATTRIBUTES);
+  // The attributes go first, through a handle that needs neither delete access nor delete
+  // sharing: a file that another program keeps open (a worm's watchdog) is at least left
+  // visible. The deletion is asked through that same entry, never through a link's target.
+  win::Entry entry = win::Entry::Open(path, FILE_WRITE_ATTRIBUTES);
   if (!entry || !entry.SetAttributes(FILE_ATTRIBUTE_NORMAL)) return false;
   // Only files are deleted: a folder row keeps its folder, with its attributes cleared.
-  if (entry.IsFolder() || !entry.MarkForDeletion()) return false;
-  entry.Close();  // the deletion happens here
+  if (entry.IsFolder() || !entry.Delete()) return false;
   return !FindsFile(path);
 }
 

@@ -14,10 +14,12 @@ namespace scan {
 void HealStart(ScanHost& host);
 
 // Cures the one entry that path names on its own drive (see FileQueries.h): terminates the
-// processes running it, clears its attributes and deletes it. A link is cleared and deleted
-// itself, never the file it leads to; where the system cannot open a link as itself, the link
-// is left as it is. A folder has its attributes cleared but is not deleted. True when a
-// files-only search for path then finds nothing. The first failing step ends it with false.
+// processes running it, clears its attributes and deletes it. A file that cannot be deleted
+// (held open by a program that denies deletion) is left with its attributes cleared. A link is
+// cleared and deleted itself, never the file it leads to; where the system cannot open a link
+// as itself, the link is left as it is. A folder has its attributes cleared but is not deleted.
+// True when a files-only search for path then finds nothing. The first failing step ends it
+// with false.
 bool HealFile(const std::wstring& path, const MessageYield& yield);
 
 }  // namespace scan

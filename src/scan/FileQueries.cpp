@@ -12,15 +12,8 @@ bool HasWildcards(const std::wstring& path) { return path.find_first_of(L"*?") !
 
 }  // namespace
 
-std::wstring EntryPath(const std::wstring& path) {
-  std::wstring full = win::FullEntryPath(path);
-  if (full.empty() || full == win::RootOf(full)) return {};
-  if (full.back() == L'\\') full.pop_back();  // "E:\sub\" is the folder E:\sub
-  return full;
-}
-
 bool FindsFile(const std::wstring& pattern) {
-  std::wstring search = win::FullEntryPath(pattern);
+  std::wstring search = win::ResolvePath(pattern);
   if (search.empty()) return false;
   if (search.back() == L'\\') search += L'*';
   WIN32_FIND_DATAW data;
@@ -33,13 +26,13 @@ bool FindsFile(const std::wstring& pattern) {
 }
 
 bool PathExists(const std::wstring& path) {
-  const std::wstring full = EntryPath(path);
+  const std::wstring full = win::EntryPath(path);
   if (full.empty() || HasWildcards(full)) return false;
   return GetFileAttributesW(win::Verbatim(full).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool FileLength(const std::wstring& path, unsigned long long& length) {
-  const std::wstring full = EntryPath(path);
+  const std::wstring full = win::EntryPath(path);
   if (full.empty() || HasWildcards(full)) return false;
   WIN32_FILE_ATTRIBUTE_DATA data;
   if (!GetFileAttributesExW(win::Verbatim(full).c_str(), GetFileExInfoStandard, &data)) return false;

@@ -2,10 +2,10 @@
 // The file-system questions of the scan, the running-copy search and the cure.
 //
 // Each takes a path as the suspect list shows it ("E:\..\x.exe", "E:\con") and asks about the
-// one entry it names: the path is resolved on its own drive with win::FullEntryPath (".." never
+// one entry it names: the path is resolved on its own drive with win::EntryPath (".." never
 // climbs above the drive root, a device name is a file name, the text ends at a NUL) and the
-// system is asked through the resolved path's "\\?\" form. A path that resolves to nothing, or
-// to a drive root, names no entry.
+// system is asked through the resolved path's verbatim form. A path that resolves to nothing,
+// or to a drive root, names no entry.
 #include <string>
 
 namespace scan {
@@ -28,8 +28,5 @@ bool FileLength(const std::wstring& path, unsigned long long& length);
 // cannot be read (nothing there, a folder, a name with wildcards). A link's own length, not
 // that of the file it leads to.
 std::wstring FileSizeText(const std::wstring& path);
-
-// The resolved full path of the entry path names ("E:\x.exe"); empty when it names no entry.
-std::wstring EntryPath(const std::wstring& path);
 
 }  // namespace scan

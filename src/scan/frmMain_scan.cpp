@@ -6,7 +6,7 @@
 
 void frmMain::ScanStartBtn_Click() {
   if (MouseBtn == win::MouseRight || Busy()) return;
-  WorkScope work(*this);  // the scan yields before every field it reads
+  WorkScope work(*this);  // the scan lets the window's messages run while it reads, every 15 ms or so
   scan::MainWindowScanHost host(*this);
   scan::ScanStartClick(host);
 }

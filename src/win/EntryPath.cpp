@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "win/Text.h"
+
 namespace win {
 namespace {
 
@@ -34,7 +36,7 @@ std::size_t ReadRoot(const std::wstring& text, std::wstring& root) {
 
 }  // namespace
 
-std::wstring FullEntryPath(const std::wstring& text) {
+std::wstring ResolvePath(const std::wstring& text) {
   const std::wstring name = text.substr(0, text.find(L'\0'));
   std::wstring root;
   const std::size_t restAt = ReadRoot(name, root);
@@ -77,6 +79,35 @@ std::wstring FullEntryPath(const std::wstring& text) {
   }
   if (namesFolder && !parts.empty()) full += L'\\';
   return full;
+}
+
+std::wstring EntryPath(const std::wstring& path) {
+  const std::wstring verbatimPrefix = L"\\\\?\\";
+  if (path.compare(0, verbatimPrefix.size(), verbatimPrefix) != 0) {
+    std::wstring full = ResolvePath(path);
+    if (full.empty() || full == RootOf(full)) return {};
+    if (full.back() == L'\\') full.pop_back();  // "E:\sub\" is the folder E:\sub
+    return full;
+  }
+
+  std::wstring full = path.substr(verbatimPrefix.size());
+  full = full.substr(0, full.find(L'\0'));
+  if (EqualsIgnoreCase(full.substr(0, 4), L"UNC\\")) full = L"\\\\" + full.substr(4);
+  std::wstring root;
+  const std::size_t restAt = ReadRoot(full, root);
+  if (restAt == std::wstring::npos || full.find(L'/') < restAt) return {};
+  std::wstring rest = full.substr(restAt);
+  if (!rest.empty() && rest.back() == L'\\') rest.pop_back();
+  // Nothing is resolved here: an empty name, "." or ".." would reach the file system as a step.
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = rest.find(L'\\', start);
+    const std::wstring name = rest.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+    if (name.empty() || name == L"." || name == L"..") return {};
+    if (end == std::wstring::npos) break;
+    start = end + 1;
+  }
+  return root + rest;
 }
 
 std::wstring RootOf(const std::wstring& fullPath) {

@@ -4,7 +4,7 @@
 // Plain paths are ambiguous to the system: "\\.\E:\..\x" climbs over the drive letter into the
 // device namespace, "E:\nul" names a device, "E:\x." reads as "E:\x" for one call and as "x."
 // for another. Every call made for one listed entry therefore goes through the same resolved
-// full path, in its "\\?\" form, which the system takes as written.
+// full path, in its verbatim ("\\?\") form, which the system takes as written.
 #include <string>
 
 namespace win {
@@ -19,13 +19,22 @@ namespace win {
 //   and keeps its final backslash);
 // - reserved device names (con, nul, lpt7.x, ...) stay names: they mean a file on the drive.
 // Empty when the text has no such root, or when a name would become "." or ".." only after its
-// dot was dropped (the system would read it as a step up). The result may be the root itself.
-std::wstring FullEntryPath(const std::wstring& text);
+// dot was dropped (the system would read it as a step up). The result may be the root itself,
+// and it may hold wildcards: it serves directory searches as well as entries.
+std::wstring ResolvePath(const std::wstring& text);
 
-// The root of a full path from FullEntryPath: "E:\" or "\\server\share\".
+// The full path of the one entry (file or folder, never a root) that path names, without a
+// final backslash; empty when it names none.
+// - A path as a user or an autorun.inf writes it ("E:\..\x.exe") is resolved by ResolvePath.
+// - The verbatim form of a full path ("\\?\E:\x.", "\\?\UNC\server\share\x"), which the program
+//   builds for names that a directory listing gave it, is taken as written; only a name that the
+//   system would read as a step ("", ".", "..") makes it name nothing.
+std::wstring EntryPath(const std::wstring& path);
+
+// The root of a full path: "E:\" or "\\server\share\"; empty when it has none.
 std::wstring RootOf(const std::wstring& fullPath);
 
-// A full path from FullEntryPath in the form the system takes literally: "\\?\E:\..." or
+// The verbatim form of a full path, which the system takes literally: "\\?\E:\..." or
 // "\\?\UNC\server\share\...".
 std::wstring Verbatim(const std::wstring& fullPath);
 

@@ -2,7 +2,6 @@
 // Owners for the system handles the program opens. Each closes its handle exactly once,
 // on every path out of the scope that opened it.
 #include <windows.h>
-#include <wincrypt.h>
 
 #include <utility>
 
@@ -60,18 +59,6 @@ struct FindHandleTraits {
   static bool IsValid(Value v) { return v != INVALID_HANDLE_VALUE && v != nullptr; }
   static void Close(Value v) { ::FindClose(v); }
 };
-struct CryptContextTraits {
-  using Value = HCRYPTPROV;
-  static Value Invalid() { return 0; }
-  static bool IsValid(Value v) { return v != 0; }
-  static void Close(Value v) { ::CryptReleaseContext(v, 0); }
-};
-struct CryptHashTraits {
-  using Value = HCRYPTHASH;
-  static Value Invalid() { return 0; }
-  static bool IsValid(Value v) { return v != 0; }
-  static void Close(Value v) { ::CryptDestroyHash(v); }
-};
 struct GdiObjectTraits {
   using Value = HGDIOBJ;
   static Value Invalid() { return nullptr; }
@@ -82,8 +69,6 @@ struct GdiObjectTraits {
 using Handle = UniqueResource<KernelHandleTraits>;
 using FileHandle = UniqueResource<FileHandleTraits>;
 using FindHandle = UniqueResource<FindHandleTraits>;
-using CryptContext = UniqueResource<CryptContextTraits>;
-using CryptHash = UniqueResource<CryptHashTraits>;
 using GdiObject = UniqueResource<GdiObjectTraits>;
 
 }  // namespace win

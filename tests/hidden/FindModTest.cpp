@@ -252,17 +252,12 @@ TEST_F(FindHiddenTest, NamesEndingInADotOrASpaceAreReachedAsThemselves) {
 
   FindMod::UnHideFile(L"E:\\y ");
   EXPECT_EQ(HSR(L"E:\\y "), 0u);
-  EXPECT_TRUE(FindMod::PathExists(L"E:\\y "));
+  EXPECT_TRUE(testdrives::Exists(L"E:\\y "));
 }
 
-TEST_F(FindHiddenTest, UnHideFileAndPathExists) {
+TEST_F(FindHiddenTest, UnHideFileClearsEveryAttribute) {
   MakeFile(L"E:\\f", "x", H | S | R);
   MakeFolder(L"E:\\d", H | S);
-  EXPECT_TRUE(FindMod::PathExists(L"E:\\f"));
-  EXPECT_TRUE(FindMod::PathExists(L"E:\\d"));
-  EXPECT_FALSE(FindMod::PathExists(L"E:\\none"));
-  EXPECT_FALSE(FindMod::PathExists(L"F:\\none"));
-  EXPECT_FALSE(FindMod::PathExists(L""));
 
   FindMod::UnHideFile(L"E:\\f");
   FindMod::UnHideFile(L"E:\\d");

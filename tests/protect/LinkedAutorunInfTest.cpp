@@ -131,4 +131,26 @@ TEST_F(LinkedAutorunInfTest, RemovalNeverDeletesThroughALinkInTheFolder) {
   }
 }
 
+// Another program moves the new folder away and puts a link to the user's documents in its
+// place while the folder is being planted. Nothing there is created, cut or changed, the markers
+// land in the planted folder wherever it went, and the drive does not read as protected.
+TEST_F(LinkedAutorunInfTest, PlantingNeverWritesThroughAFolderSwappedForALink) {
+  const std::wstring docs = L"D:\\MyDocs";
+  MakeFolder(docs);
+  for (const std::wstring& name : Protection::MarkerNames()) MakeFile(docs + L"\\" + name, "the user's data");
+  MakeFile(docs + L"\\report.txt", "report");
+  const FolderState before = StateOf(docs);
+  const std::wstring moved = root + L"moved";
+
+  bool swapped = false;
+  Protection::ProtectDrive(kDrive - 64, [&] { swapped = links::MoveAndLink(link, moved, docs); });
+  if (!swapped) GTEST_SKIP() << "links cannot be made here";
+
+  EXPECT_EQ(StateOf(docs), before) << "the folder the link leads to changed";
+  EXPECT_FALSE(Protection::IsProtected(root)) << "a link is no protection";
+  FolderGuard::UnlockFolder(moved);
+  EXPECT_EQ(protecttest::SortedNames(moved), protecttest::SortedMarkerNames());
+  links::Remove(link);
+}
+
 }  // namespace

@@ -42,7 +42,6 @@ TEST_F(ProtectionFolderTest, MarkerNamesBeginWithTheDeviceNameLpt7) {
   EXPECT_EQ(names[1], L"lpt7.[" + std::wstring(maker::kWebHost) + L"].Corvane");
   EXPECT_EQ(names[2], L"lpt7.[Protected by Corvane].Corvane");
   EXPECT_EQ(Protection::PlainFolderPath(L"E:\\"), L"E:\\autorun.inf");
-  EXPECT_EQ(Protection::LiteralFolderPath(L"E:\\"), L"\\\\?\\E:\\autorun.inf");
 }
 
 TEST_F(ProtectionFolderTest, PlantsALockedFolderWithThreeEmptyMarkers) {

@@ -86,6 +86,11 @@ TEST_F(CheckModTest, HashFileReportsAFileThatCannotBeOpened) {
   EXPECT_EQ(error.source, L"HashFile");
   EXPECT_FALSE(error.description.empty());
 
+  testdrives::MakeFolder(L"D:\\folder");  // a folder has no digest, not the digest of nothing
+  EXPECT_EQ(CheckMod::HashFile(L"D:\\folder", 1024, digest, error), 0);
+  EXPECT_NE(error.number, 0);
+  EXPECT_EQ(error.source, L"HashFile");
+
   testdrives::MakeFile(L"D:\\f.bin", Pattern(1025));
   EXPECT_EQ(CheckMod::HashFile(L"D:\\f.bin", 1024, digest, error), 16);
   EXPECT_EQ(error.number, 0);

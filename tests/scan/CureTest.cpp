@@ -98,6 +98,30 @@ TEST_F(CureTest, ExactlyTheCheckedRowsGoAndTheOthersKeepTheirOrder) {
   EXPECT_EQ(host.statuses.back(), L"Finish.");
 }
 
+// A worm's watchdog keeps its payload open and denies deletion: the payload stays on the stick,
+// but it must not stay hidden, and the other rows are cured all the same.
+TEST_F(CureTest, APayloadHeldOpenIsLeftPlainForTheUserToSee) {
+  testdrives::MakeFile(L"E:\\payload.exe", "worm", kReadOnlyHiddenSystem);
+  testdrives::MakeFile(L"E:\\other.exe", "o", kReadOnlyHiddenSystem);
+  win::FileHandle watchdog(CreateFileW(L"E:\\payload.exe", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                                       nullptr));
+  ASSERT_TRUE(watchdog) << "error " << GetLastError();
+  FakeScanHost host(true);
+  host.memory.rows = {{L"E:\\payload.exe", L"4", true}, {L"E:\\other.exe", L"1", true}};
+
+  scan::HealStart(host);
+
+  EXPECT_TRUE(host.memory.rows.empty());
+  EXPECT_EQ(testdrives::ReadBytes(L"E:\\payload.exe"), "worm");
+  EXPECT_EQ(testdrives::Attributes(L"E:\\payload.exe") & kReadOnlyHiddenSystem, 0u) << "still hidden";
+  EXPECT_FALSE(testdrives::Exists(L"E:\\other.exe"));
+  EXPECT_FALSE(scan::HealFile(L"E:\\payload.exe", [] { return true; })) << "not reported as gone";
+
+  watchdog.reset();
+  EXPECT_TRUE(scan::HealFile(L"E:\\payload.exe", [] { return true; }));
+  EXPECT_FALSE(testdrives::Exists(L"E:\\payload.exe"));
+}
+
 bool DebugPrivilegeEnabled() {
   HANDLE raw = nullptr;
   if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &raw)) return false;

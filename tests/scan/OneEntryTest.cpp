@@ -15,6 +15,7 @@
 #include "scan/AutorunScan.h"
 #include "scan/Cure.h"
 #include "win/EntryPath.h"
+#include "win/Handle.h"
 #include "win/Text.h"
 
 namespace {
@@ -24,6 +25,8 @@ using testdrives::MakeFile;
 using testdrives::MakeFolder;
 
 constexpr DWORD kReadOnlyHidden = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN;
+// Writable, so that a cure that escaped the drive would delete it.
+constexpr DWORD kHidden = FILE_ATTRIBUTE_HIDDEN;
 const std::wstring kOutside = testdrives::kOutside;
 
 struct File {
@@ -57,7 +60,7 @@ const std::vector<OneEntryCase>& Cases() {
       {"\"..\" stops at the root: the decoy on the stick, not the share",
        L'G',
        "open=..\\UNC\\corvane\\share\\x.exe",
-       {{L"G:\\UNC\\corvane\\share\\x.exe", "decoy"}, {L"\\\\corvane\\share\\x.exe", "on the share", kReadOnlyHidden}},
+       {{L"G:\\UNC\\corvane\\share\\x.exe", "decoy"}, {L"\\\\corvane\\share\\x.exe", "on the share", kHidden}},
        {},
        {{L"G:\\..\\UNC\\corvane\\share\\x.exe", L"5"}, {L"G:\\autorun.inf", kAutorunSize}},
        {L"G:\\UNC\\corvane\\share\\x.exe", L"G:\\autorun.inf"}},
@@ -71,7 +74,7 @@ const std::vector<OneEntryCase>& Cases() {
       {"\"..\" to a folder named like another drive",
        L'G',
        "open=..\\C:\\corvane-outside\\t.exe",
-       {{L"G:\\C:\\corvane-outside\\t.exe", "decoy"}, {kOutside + L"\\t.exe", "system file", kReadOnlyHidden}},
+       {{L"G:\\C:\\corvane-outside\\t.exe", "decoy"}, {kOutside + L"\\t.exe", "system file", kHidden}},
        {},
        {{L"G:\\..\\C:\\corvane-outside\\t.exe", L"5"}, {L"G:\\autorun.inf", kAutorunSize}},
        {L"G:\\C:\\corvane-outside\\t.exe", L"G:\\autorun.inf"}},
@@ -201,6 +204,32 @@ TEST_F(OneEntryTest, ListsAndCuresOnlyTheEntryOnTheDrive) {
       links::Remove(link.link);
     }
   }
+}
+
+// autorun.inf may name a file by its short (8.3) name; the cure reaches the file it names.
+TEST_F(OneEntryTest, AShortNameIsCuredAsTheFileItNames) {
+  const std::wstring longPath = L"E:\\setup-of-a-long-name.exe";
+  MakeFile(longPath, "setup", kReadOnlyHidden);
+  WIN32_FIND_DATAW data;
+  {
+    win::FindHandle find(FindFirstFileW(testdrives::Verbatim(longPath).c_str(), &data));
+    ASSERT_TRUE(find);
+  }
+  const std::wstring shortName = data.cAlternateFileName;
+  if (shortName.empty()) GTEST_SKIP() << "the drive keeps no short names";
+  MakeFile(L"E:\\autorun.inf", "open=" + Text(shortName));
+
+  FakeScanHost host(true);
+  ASSERT_TRUE(scan::ScanDrive(L"E:\\", host));
+  ASSERT_EQ(host.memory.rows.size(), 2u);
+  EXPECT_EQ(host.memory.rows[0].path, L"E:\\" + shortName);
+  EXPECT_EQ(host.memory.rows[0].size, L"5");
+
+  scan::HealStart(host);
+
+  EXPECT_TRUE(host.memory.rows.empty());
+  EXPECT_FALSE(testdrives::Exists(longPath));
+  EXPECT_FALSE(testdrives::Exists(L"E:\\autorun.inf"));
 }
 
 }  // namespace

@@ -80,8 +80,8 @@ std::wstring Reached(const std::wstring& path) {
 }
 
 bool IsFollowedLink(const std::wstring& path) {
-  if (!win::Entry::Open(testdrives::Verbatim(path), 0)) return GetLastError() == ERROR_CANT_ACCESS_FILE;
-  return false;
+  const win::Entry entry = win::Entry::Open(testdrives::Verbatim(path), 0);
+  return !entry && entry.Failure() == win::Entry::kLinkLedElsewhere;
 }
 
 bool Make(const std::wstring& link, const std::wstring& target) {
@@ -95,6 +95,18 @@ bool Make(const std::wstring& link, const std::wstring& target) {
   const std::wstring unixLink = UnixPathOfEntry(link), unixTarget = UnixPathOfEntry(target);
   if (unixLink.empty() || unixTarget.empty()) return false;
   return RunUnixShell(L"ln -s " + Quoted(unixTarget) + L" " + Quoted(unixLink)) && Exists(link);
+}
+
+bool MoveAndLink(const std::wstring& path, const std::wstring& movedTo, const std::wstring& target) {
+  const std::wstring unixPath = UnixPathOfEntry(path), unixMoved = UnixPathOfEntry(movedTo),
+                     unixTarget = UnixPathOfEntry(target);
+  if (!unixPath.empty() && !unixMoved.empty() && !unixTarget.empty()) {
+    return RunUnixShell(L"mv " + Quoted(unixPath) + L" " + Quoted(unixMoved) + L" && ln -s " + Quoted(unixTarget) +
+                        L" " + Quoted(unixPath)) &&
+           Exists(movedTo) && Exists(path);
+  }
+  return MoveFileExW(testdrives::Verbatim(path).c_str(), testdrives::Verbatim(movedTo).c_str(), 0) &&
+         Make(path, target);
 }
 
 void Remove(const std::wstring& link) {

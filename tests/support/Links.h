@@ -10,6 +10,11 @@ namespace links {
 // could be made.
 bool Make(const std::wstring& link, const std::wstring& target);
 
+// Moves the entry at path to movedTo and puts a link to target in its place, as another program
+// racing this one would (under Wine a Unix program, whose rename ignores Windows share modes, so
+// even an entry this process holds open is moved); false when it could not be done.
+bool MoveAndLink(const std::wstring& path, const std::wstring& movedTo, const std::wstring& target);
+
 // Removes link itself (never its target); nothing when it does not exist.
 void Remove(const std::wstring& link);
 

@@ -61,15 +61,40 @@ const PathCase kCases[] = {
 
 TEST(EntryPathTest, ResolvesOnItsOwnRootAsThePlainPathRulesDo) {
   for (const PathCase& c : kCases) {
-    EXPECT_EQ(win::FullEntryPath(c.text), c.full) << win::Narrow(c.text, CP_UTF8);
+    EXPECT_EQ(win::ResolvePath(c.text), c.full) << win::Narrow(c.text, CP_UTF8);
   }
 }
 
-TEST(EntryPathTest, LiteralFormsAndRoots) {
+TEST(EntryPathTest, VerbatimFormsAndRoots) {
   EXPECT_EQ(win::Verbatim(L"E:\\x."), L"\\\\?\\E:\\x.");
   EXPECT_EQ(win::Verbatim(L"\\\\server\\share\\x"), L"\\\\?\\UNC\\server\\share\\x");
   EXPECT_EQ(win::RootOf(L"E:\\a\\b"), L"E:\\");
   EXPECT_EQ(win::RootOf(L"\\\\server\\share\\a"), L"\\\\server\\share\\");
+}
+
+// An entry is never a root; a verbatim path, as the program builds it for listed names, is taken
+// as written, but for names that would be steps.
+TEST(EntryPathTest, EntryPathsNameOneEntryBelowTheRoot) {
+  const PathCase cases[] = {
+      {L"E:\\sub\\", L"E:\\sub"},
+      {L"E:\\x.exe. ", L"E:\\x.exe"},
+      {L"E:\\..", L""},
+      {L"\\\\server\\share\\", L""},
+      {L"\\\\?\\E:\\x. ", L"E:\\x. "},
+      {L"\\\\?\\E:\\sub\\con", L"E:\\sub\\con"},
+      {L"\\\\?\\E:\\sub\\", L"E:\\sub"},
+      {L"\\\\?\\UNC\\server\\share\\x", L"\\\\server\\share\\x"},
+      {std::wstring(L"\\\\?\\E:\\a.exe\0zz", 15), L"E:\\a.exe"},
+      {L"\\\\?\\E:\\a\\..\\x", L""},
+      {L"\\\\?\\E:\\.\\x", L""},
+      {L"\\\\?\\E:\\a\\\\x", L""},
+      {L"\\\\?\\E:\\", L""},
+      {L"\\\\?\\E:/x", L""},
+      {L"\\\\?\\GLOBALROOT\\x", L""},
+  };
+  for (const PathCase& c : cases) {
+    EXPECT_EQ(win::EntryPath(c.text), c.full) << win::Narrow(c.text, CP_UTF8);
+  }
 }
 
 // Where no device name is involved, the result is the system's own full path.

@@ -27,7 +27,7 @@ class EntryTest : public ::testing::Test {
   // Clears the attributes and deletes path through one entry handle, as the cure does.
   static bool ClearAndDelete(const std::wstring& path) {
     win::Entry entry = win::Entry::Open(win::Verbatim(path), DELETE | FILE_WRITE_ATTRIBUTES);
-    return entry && entry.SetAttributes(0) && entry.MarkForDeletion();
+    return entry && entry.SetAttributes(0) && entry.Delete();
   }
 };
 
@@ -41,7 +41,8 @@ TEST_F(EntryTest, ChangesAPlainFileThroughItsHandle) {
     EXPECT_EQ(entry.Attributes() & kHiddenSystem, kHiddenSystem);
     ASSERT_TRUE(entry.SetAttributes(FILE_ATTRIBUTE_NORMAL));
     EXPECT_EQ(testdrives::Attributes(L"E:\\f") & (kHiddenSystem | FILE_ATTRIBUTE_READONLY), 0u);
-    ASSERT_TRUE(entry.MarkForDeletion());
+    ASSERT_TRUE(entry.Delete());
+    EXPECT_FALSE(entry) << "closed once deleted";
   }
   EXPECT_FALSE(testdrives::Exists(L"E:\\f"));
   EXPECT_FALSE(win::Entry::Open(L"\\\\?\\E:\\f", 0));
@@ -94,6 +95,34 @@ TEST_F(EntryTest, ALinkIsNeverChangedThroughToWhatItLeadsTo) {
     }
     links::Remove(c.link);
   }
+}
+
+// The system may name an entry's volume otherwise than its path does: Windows names a file behind
+// a subst or mapped drive letter by the folder or share it stands for, and a volume without a
+// drive letter of its own by its device; Wine names a share by its Unix folder. The entry is
+// itself all the same, and a link is still refused.
+TEST_F(EntryTest, AnEntryIsItselfWhateverNameTheSystemGivesItsVolume) {
+  const std::wstring share = testdrives::kShare;
+  testdrives::EmptyFolder(share);
+  MakeFile(share + L"x.exe", "x", kHiddenSystem);
+  {
+    win::Entry entry = win::Entry::Open(share + L"x.exe", FILE_WRITE_ATTRIBUTES);
+    ASSERT_TRUE(entry) << "error " << entry.Failure();
+    ASSERT_TRUE(entry.SetAttributes(0));
+    EXPECT_EQ(testdrives::Attributes(share + L"x.exe") & kHiddenSystem, 0u);
+    ASSERT_TRUE(entry.Delete());
+  }
+  EXPECT_FALSE(testdrives::Exists(share + L"x.exe"));
+
+  MakeFile(share + L"target.exe", "target", kHiddenSystem);
+  if (links::Make(share + L"link.exe", share + L"target.exe")) {
+    const auto before = StateOf(share + L"target.exe");
+    const bool changed = ClearAndDelete(share + L"link.exe");
+    EXPECT_EQ(StateOf(share + L"target.exe"), before);
+    if (testplatform::RunningUnderWine()) EXPECT_FALSE(changed);
+    links::Remove(share + L"link.exe");
+  }
+  testdrives::EmptyFolder(share);
 }
 
 }  // namespace
