@@ -19,7 +19,8 @@ bool HealFile(const std::wstring& path, const MessageYield& yield) {
   // The attributes go first, through a handle that needs neither delete access nor delete
   // sharing: a file that another program keeps open (a worm's watchdog) is at least left
   // visible. The deletion is asked through that same entry, never through a link's target.
-  win::Entry entry = win::Entry::Open(path, FILE_WRITE_ATTRIBUTES);
+  // The entry is opened by the path resolved above, taken as written: resolved once.
+  win::Entry entry = win::Entry::Open(win::Verbatim(entryPath), FILE_WRITE_ATTRIBUTES);
   if (!entry || !entry.SetAttributes(FILE_ATTRIBUTE_NORMAL)) return false;
   // Only files are deleted: a folder row keeps its folder, with its attributes cleared.
   if (entry.IsFolder() || !entry.Delete()) return false;
